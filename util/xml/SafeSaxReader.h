@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
+namespace quelt::util::xml {
+
+inline constexpr int kMaxElementDepth = 256;
+
+/// A namespace-aware SAX2 reader for documents that cannot be trusted. It validates nothing and loads nothing: no
+/// external DTD, entity or schema.
+///
+/// A declaration of an entity or of an attribute list, and an element below kMaxElementDepth others, end the parse with
+/// a xercesc::SAXParseException, as a syntax error does. A bare DOCTYPE passes.
+///
+/// Set a content handler and, if need be, an error handler; the handlers for the DTD are the reader's own.
+std::unique_ptr<xercesc::SAX2XMLReader> createSafeSaxReader();
+
+}  // namespace quelt::util::xml
