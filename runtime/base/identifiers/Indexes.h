@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace torvelrules_46_0 {
+
+// Occurrences count from 1. The other values of an index or form-copy number (Usb) have fixed meanings.
+
+/// In a pattern: any occurrence, any form copy.
+inline constexpr int kJederIndex = 0;
+/// In a layer specification: take the index from the enclosing iteration state.
+inline constexpr int kIndexAusZustand = -1;
+/// No form-copy number, or every copy.
+inline constexpr int kKeinUsb = -2;
+/// The occurrence that the identifier's semantic index selects, still unresolved.
+inline constexpr int kSemantischerIndex = -4;
+/// The semantic index selects no occurrence.
+inline constexpr int kKeinTreffer = -5;
+/// In an iteration state or layer specification: the layer that a semantic index selects.
+inline constexpr int kSemantischeEbene = -6;
+
+/// The position of the first entry equal to `wert`, or -1.
+int indexOf(const std::vector<int>& indizes, int wert);
+
+/// Mixes a further value into a hash.
+constexpr std::size_t combineHash(std::size_t seed, std::size_t value) {
+  return seed ^ (value + 0x9E3779B9 + (seed << 6) + (seed >> 2));
+}
+
+/// For hash containers keyed by an index vector.
+struct IndexVektorHash {
+  std::size_t operator()(const std::vector<int>& indizes) const noexcept;
+};
+
+}  // namespace torvelrules_46_0
