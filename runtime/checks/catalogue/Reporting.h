@@ -1,0 +1,40 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "runtime/checks/catalogue/DefaultFehlerLookup.h"
+#include "runtime/checks/catalogue/FeldwertInfo.h"
+
+// How a formal error gets its text and reaches the result sink.
+
+namespace torvelrules_46_0 {
+
+/// Stands for the field's name in the catalogue's texts.
+inline constexpr std::string_view kFieldNamePlatzhalter = "<fieldName>";
+
+struct Platzhalter {
+  std::string_view name;
+  std::string_view wert;
+};
+
+/// Replaces every occurrence of each placeholder, one placeholder after the other.
+std::string ersetzePlatzhalter(std::string text, std::initializer_list<Platzhalter> platzhalter);
+
+std::string getFeldname(const FeldwertInfo& info);
+/// Fills "<fieldName>".
+std::string ersetzeFeldname(std::string_view text, const FeldwertInfo& info);
+/// Fills "$Feld.Wert$" and "$Feld$", the placeholders of a format's own text. The name keeps its dollar signs.
+std::string ersetzeFeldwert(std::string_view text, const FeldwertInfo& info);
+
+/// Reports a finished text as a formal error, unless `ohneMeldung` is set. The result depends on the key alone.
+FormalErgebnis meldeFehler(IErgebnis& ergebnis, std::string_view errorKey, const IIdentifier& identifier,
+                           std::string text, bool ohneMeldung);
+/// Fills "<fieldName>" and reports the text.
+FormalErgebnis meldeFormalenFehler(std::string_view errorKey, std::string_view text, const FeldwertInfo& info);
+/// The same for a text of the catalogue, whose other placeholders are filled first.
+FormalErgebnis meldeFormalenFehler(std::string_view errorKey, RuntimeFormalErrorEnum id, const FeldwertInfo& info,
+                                   std::initializer_list<Platzhalter> platzhalter = {});
+
+}  // namespace torvelrules_46_0
