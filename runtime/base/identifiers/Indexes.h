@@ -23,6 +23,10 @@ inline constexpr int kSemantischeEbene = -6;
 /// The position of the first entry equal to `wert`, or -1.
 int indexOf(const std::vector<int>& indizes, int wert);
 
+/// The entries from position `from` up to, not including, `to`, with zeros for those that `source` lacks. Empty when
+/// `from` is the size of `source`; throws `std::invalid_argument` when it lies beyond that, or beyond `to`.
+std::vector<int> subVector(const std::vector<int>& source, std::size_t from, std::size_t to);
+
 /// Mixes a further value into a hash.
 constexpr std::size_t combineHash(std::size_t seed, std::size_t value) {
   return seed ^ (value + 0x9E3779B9 + (seed << 6) + (seed >> 2));
