@@ -30,8 +30,14 @@ const Pattern& datumsMuster(std::string_view format);
 std::optional<DateParts> readDateParts(const DatumMitFormat& datum);
 inline bool hasDateParts(const DatumMitFormat& datum) { return readDateParts(datum).has_value(); }
 
-/// Missing parts are those of 01.01.1970 00:00:00. Throws `std::runtime_error` when the value does not have the shape
-/// of its format, and `std::out_of_range` when there is no such day. An hour above 23 runs into the next day.
+/// Throws `std::runtime_error` when the value does not have the shape of its format.
+DateParts requireDateParts(const DatumMitFormat& datum);
+
+/// Missing parts are those of 01.01.1970 00:00:00, and an hour above 23 runs into the next day. Throws
+/// `std::out_of_range` when there is no such day.
+Zeitpunkt toZeitpunkt(const DateParts& parts);
+
+/// Throws like `requireDateParts` and `toZeitpunkt`.
 Zeitpunkt parseDate(const DatumMitFormat& datum);
 
 /// Like `parseDate`, but tests the range of every part. Every failure is a `std::runtime_error`.

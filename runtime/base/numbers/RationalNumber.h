@@ -15,7 +15,7 @@ enum class Rundungsart {
   kAb = 2,             ///< toward negative infinity
 };
 
-/// The greatest common divisor of the absolute values; 0 when either is 0.
+/// The greatest common divisor of the absolute values, which must fit 64 bits; 0 when either is 0.
 constexpr std::int64_t ggT(std::int64_t a, std::int64_t b) { return a == 0 || b == 0 ? 0 : std::gcd(a, b); }
 
 /// 10 to the power of |n|. Throws `std::out_of_range` beyond 10^18.
