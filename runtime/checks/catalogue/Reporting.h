@@ -11,8 +11,10 @@
 
 namespace torvelrules_46_0 {
 
-/// Stands for the field's name in the catalogue's texts.
+// Placeholders that the texts of several checks share.
 inline constexpr std::string_view kFieldNamePlatzhalter = "<fieldName>";
+inline constexpr std::string_view kMinLengthPlatzhalter = "<minLength>";
+inline constexpr std::string_view kMaxLengthPlatzhalter = "<maxLength>";
 
 struct Platzhalter {
   std::string_view name;

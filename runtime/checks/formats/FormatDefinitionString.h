@@ -42,6 +42,7 @@ class FormatDefinitionString final : public IFormatDefinition {
   }
 
  private:
+  void setEnumerationParameter(std::vector<std::string> werte);
   const Pattern& getPattern() const;
   bool isAufgezaehlt(std::string_view wert, const DarstellungsEinstellungen& darstellung) const;
 

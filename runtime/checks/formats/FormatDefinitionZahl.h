@@ -9,6 +9,8 @@
 
 namespace torvelrules_46_0 {
 
+struct ZahlFehler;
+
 /// Plain numbers and money amounts of at most 15 digits.
 class FormatDefinitionZahl final : public IFormatDefinition {
  public:
@@ -26,7 +28,6 @@ class FormatDefinitionZahl final : public IFormatDefinition {
   bool isVorzeichenErlaubt() const { return vorzeichenErlaubt_; }
 
  private:
-  enum class Fehler;
   struct Ziffern;
 
   /// The text of the record and its value.
@@ -35,15 +36,20 @@ class FormatDefinitionZahl final : public IFormatDefinition {
     RationalNumber wert;
   };
 
-  std::optional<Fehler> findeFehler(std::string_view wert, char trenner) const;
-  std::optional<Fehler> pruefeVorzeichen(const Ziffern& zahl) const;
-  std::optional<Fehler> pruefeStellen(const Ziffern& zahl) const;
-  std::optional<Fehler> pruefeGroesse(std::string_view wert) const;
+  // The first thing that is wrong, or null.
+  const ZahlFehler* findeFehler(std::string_view wert, char trenner) const;
+  const ZahlFehler* pruefeVorzeichen(const Ziffern& zahl) const;
+  const ZahlFehler* pruefeStellen(const Ziffern& zahl) const;
+  const ZahlFehler* pruefeGroesse(std::string_view wert) const;
 
-  FormalErgebnis melde(Fehler fehler, const FeldwertInfo& info) const;
-  RuntimeFormalErrorEnum zahlFehlerId(Fehler fehler) const;
-  RuntimeFormalErrorEnum betragFehlerId(Fehler fehler) const;
+  FormalErgebnis melde(const ZahlFehler& fehler, const FeldwertInfo& info) const;
+  RuntimeFormalErrorEnum getFehlerId(const ZahlFehler& fehler) const;
+
   bool isGanzzahlig() const { return nachkommastellen_ == 0 && maxNachkommastellen_ < 1; }
+  bool hatFesteNachkommastellen() const {
+    return nachkommastellen_ > 0 &&
+           (maxNachkommastellen_ == nachkommastellen_ || maxNachkommastellen_ == kKeineVorgabe);
+  }
 
   bool istZahl_;
   bool vorzeichenErlaubt_;

@@ -33,7 +33,7 @@ class FeldtypVordefiniert {
                         IDefdatenSteuernummer* defdaten) const;
 
  private:
-  const IFeldtypVordefiniert& getVerifier() const;
+  const IFeldtypVordefiniert& getVerifier() const { return FeldtypVerifierFactory::getVerifier(typ_); }
   bool konvertiert(const DarstellungsEinstellungen& darstellung) const;
 
   /// Null for an unknown name.

@@ -42,6 +42,8 @@ class FeldtypVerifierFactory {
   static const Feldtyp* findFeldtyp(std::string_view typName);
   /// Throws `std::runtime_error` for a name that is no predefined type.
   static const IFeldtypVordefiniert& getVerifier(std::string_view typName);
+  /// The same for what `findFeldtyp` answered.
+  static const IFeldtypVordefiniert& getVerifier(const Feldtyp* typ);
 };
 
 }  // namespace torvelrules_46_0
