@@ -3,8 +3,11 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/base/ValidationResult.h"
+#include "runtime/base/identifiers/RtExternalIdentifier.h"
+#include "runtime/checks/catalogue/FehlerIds.h"
 #include "runtime/eval/functions/RuntimeController.h"
 
 namespace torvelrules_46_0 {
@@ -40,7 +43,7 @@ class MainValidatorController final : public RuntimeController {
                              const std::exception& exception);
   /// Reports a formal error that only a rule could find, and excludes the value from later rules.
   void reportFormalError(std::string_view feldName, const IterationState& state, std::string_view fehlerKey,
-                         int katalogNummer, FehlerKategorie kategorie);
+                         RuntimeFormalErrorEnum katalogNummer, FehlerKategorie kategorie);
 
   /// Asks the caller's condition of that name. Throws `ValidatorException` when it is missing or throws.
   ValidationResult evaluateApplikationsBedingung(const std::string& name, const RtInternalIdentifier& identifier);

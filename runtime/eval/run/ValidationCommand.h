@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "runtime/base/interfaces/IApplikationsBed.h"
 #include "runtime/base/interfaces/IValidatorIntern.h"
 #include "runtime/data/check/CheckCommand.h"
@@ -23,7 +25,8 @@ class ValidationCommand : public CheckCommand {
              const ApplikationsBedingungen& applikationsBedingungen, IErgebnis& ergebnis);
 
  private:
-  void checkChanged(const IdentifierSet& identifiers, IErgebnis& ergebnis);
+  void runRulesFor(const std::set<RtInternalIdentifier>& relevant, IErgebnis& ergebnis);
+  MainValidatorController createController(IErgebnis& ergebnis);
 };
 
 }  // namespace torvelrules_46_0
