@@ -240,7 +240,7 @@ class RuntimeController {
  protected:
   /// One set bit for the form copies, and one for each layer of the deepest occurrence that is stored or that a partial
   /// validation is about.
-  std::vector<bool> initLayerBits() const;
+  RelevantLayerBits initLayerBits() const;
 
   const IMetaDataValidierung& meta_;
   IErgebnis& ergebnis_;
