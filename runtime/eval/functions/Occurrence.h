@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <stdexcept>
 
 #include "runtime/eval/references/Resolution.h"
 
@@ -23,6 +25,15 @@ class Occurrence {
 
   const RtInternalIdentifier& operator*() const { return *identifier_; }
   const RtInternalIdentifier* operator->() const { return identifier_; }
+
+  /// One of its indexes, the outermost being at position 0. Throws `std::runtime_error` when it has none there.
+  int getIndex(std::size_t position) const {
+    if (position >= identifier_->getIndices().size()) {
+      throw std::runtime_error("Fehlerhafte Codeerzeugung: '" + identifier_->getName() + "' hat zu wenige Indizes.");
+    }
+    return identifier_->getIndices()[position];
+  }
+  int getLastIndex() const { return getIndex(identifier_->getIndices().size() - 1); }
 
  private:
   const RtInternalIdentifier* identifier_;

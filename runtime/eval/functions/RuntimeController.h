@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -20,6 +21,8 @@
 
 namespace torvelrules_46_0 {
 
+template <typename In, typename Out>
+class Combiner;
 class DatumBereich;
 class FeldIteration;
 class FeldWerteSpeicher;
@@ -252,6 +255,11 @@ class RuntimeController {
 
  private:
   class Walk;
+  enum class Narrowing;
+
+  /// Holds at the first occurrence for which `test(identifier, filtered)` is true.
+  template <typename Test>
+  ValidationResult anyOccurrence(const State& state, References fields, Narrowing narrowing, Test test) const;
 
   bool isFilled(const RtInternalIdentifier& identifier) const {
     return fieldStatus(identifier) == FieldStatus::kFilled;
@@ -263,19 +271,24 @@ class RuntimeController {
 
   template <typename Value>
   Value getValue(const RtInternalIdentifier& identifier) const;
-  template <typename Combiner>
-  typename Combiner::Result aggregate(const State& state, References fields, Combiner combiner) const;
+  template <typename In, typename Out>
+  Out aggregate(const State& state, References fields, Combiner<In, Out>&& combiner) const;
   template <typename Predicate>
   YXORationalNumber countEqual(const State& state, References fields, Predicate isEqual) const;
 
-  template <typename Visitor>
-  ValidationResult visitAllFilled(const State& state, References fields, Visitor visit) const;
+  /// Holds when every occurrence is evaluable and each filled one passes `test`; by an omission when some are lacking.
+  template <typename Test>
+  ValidationResult everyValue(const State& state, References fields, Test test) const;
   ValueSet collectValues(const State& state, References fields) const;
+  /// Adds the numbers, if the fields are compared by value.
   ValueSet forComparisonWith(References fields, ValueSet values) const;
-  bool contains(const ValueSet& values, const RtInternalIdentifier& identifier) const;
+  bool isAmong(const ValueSet& values, const RtInternalIdentifier& identifier) const;
   bool passesPredefined(const RtInternalIdentifier& identifier, std::string_view type) const;
 
   DatumBereich getDateRange(const RtInternalIdentifier& identifier) const;
+  /// For each field a text that is the same for equal values, or none where the field is missing. A row with a field
+  /// that is not evaluable has no cells.
+  std::vector<std::optional<std::string>> readRow(const State& row, References fields) const;
   void findRepeatedRows(const IndexSpace& rows, References fields, RepetitionNotUniqueErrorCache& cache) const;
 
   Zeitpunkt referenceTime_;

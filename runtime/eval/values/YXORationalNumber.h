@@ -34,6 +34,7 @@ class YXORationalNumber final : public YXOValue {
   static const YXORationalNumber EMPTY_ZERO;
 
   constexpr explicit YXORationalNumber(RationalNumber wert, NumberFlags flags = {}) : wert_(wert), flags_(flags) {}
+  constexpr explicit YXORationalNumber(int wert, NumberFlags flags = {}) : wert_(wert), flags_(flags) {}
   /// A constant such as "0.19".
   constexpr explicit YXORationalNumber(std::string_view text) : wert_(text) {}
   /// A field's text as a number. The format, which may be null, tells whether an empty field could be negative.
