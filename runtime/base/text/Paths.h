@@ -17,4 +17,7 @@ std::string_view pathPrefix(std::string_view path, int depth);
 /// The text from the second character up to the next slash: "A" for "/A/B/C".
 std::string_view firstPathElement(std::string_view path);
 
+/// The text after the last slash, or all of a text that has none: "C" for "/A/B/C".
+constexpr std::string_view lastPathElement(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
 }  // namespace torvelrules_46_0

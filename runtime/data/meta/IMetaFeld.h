@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runtime/checks/formats/FormatParameter.h"
 #include "runtime/data/meta/IMetaEntity.h"
 
 namespace torvelrules_46_0 {
@@ -60,32 +61,32 @@ class IMetaFeld : public IMetaEntity {
   /// `ValidType` when the type needs those definitions and has none. Throws `std::runtime_error` for an invalid value.
   static constexpr std::string_view KEY_Validierung = "Validierung";
 
-  // The parameters of the field's format, with the types that `IFormatDefinition` gives them.
+  // The parameters of the field's format, with the types that `format_parameter` gives them.
 
   // `int`. A date or yes/no field takes a `DarstellungsInformation` as parameter and answers for the displayed text.
-  static constexpr std::string_view KEY_MinLaenge = "MinLaenge";
-  static constexpr std::string_view KEY_MaxLaenge = "MaxLaenge";
+  static constexpr std::string_view KEY_MinLaenge = format_parameter::kMinLaenge;
+  static constexpr std::string_view KEY_MaxLaenge = format_parameter::kMaxLaenge;
 
-  static constexpr std::string_view KEY_Feldtyp = "Feldtyp";
-  static constexpr std::string_view KEY_Muster = "Muster";
-  static constexpr std::string_view KEY_Fehlertext = "Fehlertext";
-  static constexpr std::string_view KEY_Zeilenumbruch = "Zeilenumbruch";
-  static constexpr std::string_view KEY_Vorzeichen = "Vorzeichen";
-  static constexpr std::string_view KEY_Nachkommastellen = "Nachkommastellen";
-  static constexpr std::string_view KEY_MaxNachkommastellen = "MaxNachkommastellen";
-  static constexpr std::string_view KEY_Vorkommastellen = "Vorkommastellen";
-  static constexpr std::string_view KEY_NullErlaubt = "NullErlaubt";
-  static constexpr std::string_view KEY_FuehrendeNullen = "FuehrendeNullen";
-  static constexpr std::string_view KEY_Format = "Format";
+  static constexpr std::string_view KEY_Feldtyp = format_parameter::kFeldtyp;
+  static constexpr std::string_view KEY_Muster = format_parameter::kMuster;
+  static constexpr std::string_view KEY_Fehlertext = format_parameter::kFehlertext;
+  static constexpr std::string_view KEY_Zeilenumbruch = format_parameter::kZeilenumbruch;
+  static constexpr std::string_view KEY_Vorzeichen = format_parameter::kVorzeichen;
+  static constexpr std::string_view KEY_Nachkommastellen = format_parameter::kNachkommastellen;
+  static constexpr std::string_view KEY_MaxNachkommastellen = format_parameter::kMaxNachkommastellen;
+  static constexpr std::string_view KEY_Vorkommastellen = format_parameter::kVorkommastellen;
+  static constexpr std::string_view KEY_NullErlaubt = format_parameter::kNullErlaubt;
+  static constexpr std::string_view KEY_FuehrendeNullen = format_parameter::kFuehrendeNullen;
+  static constexpr std::string_view KEY_Format = format_parameter::kFormat;
   static constexpr std::string_view KEY_Zusatzpruefung = "Zusatzpruefung";
-  static constexpr std::string_view KEY_TeilBekanntArt = "TeilBekanntArt";
-  static constexpr std::string_view KEY_WertWahr = "WertWahr";
-  static constexpr std::string_view KEY_WertFalsch = "WertFalsch";
-  static constexpr std::string_view KEY_EnumerationWerte = "EnumerationWerte";
-  static constexpr std::string_view KEY_EnumerationOberflaechenwerte = "EnumerationOberflaechenwerte";
-  static constexpr std::string_view KEY_EnumerationCategoryValues = "EnumerationCategoryValues";
-  static constexpr std::string_view KEY_SValue = "SValue";
-  static constexpr std::string_view KEY_NoValueValidation = "NoValueValidation";
+  static constexpr std::string_view KEY_TeilBekanntArt = format_parameter::kTeilBekanntArt;
+  static constexpr std::string_view KEY_WertWahr = format_parameter::kWertWahr;
+  static constexpr std::string_view KEY_WertFalsch = format_parameter::kWertFalsch;
+  static constexpr std::string_view KEY_EnumerationWerte = format_parameter::kEnumerationWerte;
+  static constexpr std::string_view KEY_EnumerationOberflaechenwerte = format_parameter::kEnumerationOberflaechenwerte;
+  static constexpr std::string_view KEY_EnumerationCategoryValues = format_parameter::kEnumerationCategoryValues;
+  static constexpr std::string_view KEY_SValue = format_parameter::kSValue;
+  static constexpr std::string_view KEY_NoValueValidation = format_parameter::kNoValueValidation;
 
   /// The subject area and the code number of an occurrence; empty when it has none. `indexFeldWert` is the value of
   /// the "IndexFieldRequired4SbKzQuery" field, and must be empty where there is no such field.

@@ -77,7 +77,6 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp {
   Annotationen registerAnnotations(std::span<const MetaAnnotationDaten> daten, std::string_view pfad);
 
   boost::any getAnnotatedEntities(const MetaParameter& parameter) const;
-  boost::any getSortedData(const MetaParameter& parameter) const;
 
   boost::any getPflichtFelder(const MetaParameter& parameter) const;
   std::set<RtInternalIdentifier> berechnePflichtFelder(const std::set<RtInternalIdentifier>& geaendert, int usb) const;
