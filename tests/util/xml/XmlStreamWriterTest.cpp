@@ -1,0 +1,94 @@
+#include <tuple>
+
+#include <gmock/gmock.h>
+
+#include "util/xml/XmlStreamWriter.h"
+
+namespace quelt::util::xml {
+namespace {
+
+auto refuses(const char* message) { return testing::ThrowsMessage<XmlStreamWriterException>(testing::StrEq(message)); }
+
+std::string writeSample(bool indent) {
+  std::string output;
+  XmlStreamWriter writer(output, "UTF-8", indent);
+  writer.setDefaultNamespace("urn:d");
+  writer.writeStartDocument();
+  writer.writeStartElement("a");
+  writer.writeTextElement("b", "text");
+  writer.writeTextElementIfNotEmpty("skipped", "");
+  writer.writeStartElement("c");
+  writer.writeEndElement();
+  writer.writeStartElement("d");
+  writer.writeTextElement("e", "");
+  writer.writeAttribute("x", "1");
+  writer.writeEndDocument();
+  return output;
+}
+
+TEST(XmlStreamWriter, LaysOutADocument) {
+  EXPECT_EQ(writeSample(true),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+            "<a xmlns=\"urn:d\">\r\n\t<b>text</b>\r\n\t<c></c>\r\n\t<d>\r\n\t\t<e x=\"1\"/>\r\n\t</d>\r\n</a>");
+  EXPECT_EQ(writeSample(false),
+            R"(<?xml version="1.0" encoding="UTF-8"?><a xmlns="urn:d"><b>text</b><c></c><d><e x="1"/></d></a>)");
+}
+
+TEST(XmlStreamWriter, KeepsEveryKindOfTextWellFormed) {
+  using Write = void (*)(XmlStreamWriter&, std::string_view);
+  const Write characters = [](auto& writer, auto text) { writer.writeCharacters(text); };
+  const Write attribute = [](auto& writer, auto text) { writer.writeAttribute("x", text); };
+  const Write cdata = [](auto& writer, auto text) { writer.writeCData(text); };
+  const Write comment = [](auto& writer, auto text) { writer.writeComment(text); };
+  const Write instruction = [](auto& writer, auto text) { writer.writeProcessingInstruction("t", text); };
+
+  const std::tuple<Write, std::string_view, std::string_view> cases[] = {
+      {characters, "&<>\"'\t\r\nä😀", "<a>&amp;&lt;&gt;\"'\t\r\nä😀"},
+      {attribute, "&<>\"'\x1B", "<a x=\"&amp;&lt;&gt;&quot;'\uFFFD\""},
+      {characters, {"\0\x01\xFF\xC3", 4}, "<a>\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {characters, "\xC0\xBC|\xED\xA0\x80|\uFFFE|\xF4\x90\x80\x80", "<a>\uFFFD|\uFFFD|\uFFFD|\uFFFD"},
+      {cdata, "a]]>b&\x02", "<a><![CDATA[a]]]]><![CDATA[>b&\uFFFD]]>"},
+      {comment, "a-b --> ---", "<a><!--a-b - -&gt; - - - -->"},
+      {instruction, "a?>\x02", "<a><?t a?&gt;\uFFFD?>"},
+  };
+  for (const auto& [write, text, expected] : cases) {
+    std::string output;
+    XmlStreamWriter writer(output, "UTF-8", false);
+    writer.writeStartElement("a");
+    write(writer, text);
+    EXPECT_EQ(output, expected);
+  }
+}
+
+TEST(XmlStreamWriter, FindsPrefixesByNamespace) {
+  std::string output;
+  XmlStreamWriter writer(output, "UTF-8", false);
+  writer.setPrefix("p", "urn:p");
+  writer.writeDTD("p:a");
+  writer.writeStartElement("urn:p", "a");
+  writer.writeNamespace("p", "urn:p");
+  writer.writeAttribute("urn:p", "x", "1");
+  writer.setDefaultNamespace("urn:d");
+  writer.writeTextElement("urn:d", "late", "t");
+  writer.setDefaultNamespaceWritten(false);
+  writer.writeEmptyElement("q", "urn:q", "b");
+  writer.writeStartElement("q", "c", "urn:q");
+  writer.writeEndDocument();
+  EXPECT_EQ(output,
+            R"(<!DOCTYPE p:a><p:a xmlns:p="urn:p" p:x="1"><late>t</late><q:b xmlns="urn:d"/><q:c></q:c></p:a>)");
+}
+
+TEST(XmlStreamWriter, RefusesCallsOutOfPlace) {
+  std::string output;
+  XmlStreamWriter writer(output, "UTF-8", true);
+  writer.writeTextElement("a", "t");
+  EXPECT_THAT([&] { writer.writeAttribute("x", "1"); },
+              refuses("Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist"));
+  EXPECT_THAT([&] { writer.writeEndElement(); },
+              refuses("Fehler beim schreiben eines Elementendes: Es gibt kein offenes Element."));
+  EXPECT_THAT([&] { writer.writeStartElement("urn:unbound", "b"); }, refuses("Namensraum nicht gefunden"));
+  EXPECT_EQ(output, "<a>t</a>");
+}
+
+}  // namespace
+}  // namespace quelt::util::xml

@@ -1,0 +1,110 @@
+#include "util/xml/reader/XmlReaderHandler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+
+#include "util/Encodings.h"
+#include "util/xml/Transcoding.h"
+
+namespace quelt::util::xml {
+namespace {
+
+// In a well-formed tag, every quote outside a value opens the next one.
+std::string_view popAttributeValue(std::string_view& tag) {
+  const auto quote = std::ranges::find_if(tag, [](char byte) { return byte == '"' || byte == '\''; });
+  if (quote == tag.end()) return {};
+  const std::string_view rest(quote + 1, tag.end());
+  const std::string_view value = rest.substr(0, rest.find(*quote));
+  tag = rest.substr(std::min(value.size() + 1, rest.size()));
+  return value;
+}
+
+}  // namespace
+
+XmlReaderHandler::XmlReaderHandler(std::string_view document, XmlReaderContext& context, XmlPath stopPath,
+                                   XmlMatchCollector& collector, XmlTransformer* transformer)
+    : document_(document),
+      skippedBytes_(document.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0),
+      context_(context),
+      stopPath_(std::move(stopPath)),
+      collector_(collector),
+      transformer_(transformer) {
+  context_.reader->setContentHandler(this);
+  context_.reader->setErrorHandler(this);
+}
+
+XmlReaderHandler::~XmlReaderHandler() {
+  context_.reader->setContentHandler(nullptr);
+  context_.reader->setErrorHandler(nullptr);
+}
+
+void XmlReaderHandler::run() {
+  // An earlier reading may have stopped within elements that this one asks for.
+  const XmlPathView openElements = context_.cursor.path();
+  for (std::size_t depth = 1; depth <= openElements.size(); ++depth) announce(openElements.first(depth));
+
+  while (context_.canContinue && !stopPathReached_ && !collector_.isSatisfied()) {
+    stepStart_ = parserOffset();
+    context_.canContinue = false;  // It stays so when the step throws.
+    context_.canContinue = context_.reader->parseNext(context_.token);
+  }
+}
+
+void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
+  if (!comingNamespaces_) comingNamespaces_ = std::make_shared<XmlResultSet::Namespaces>();
+  comingNamespaces_->insert_or_assign(toUtf8(prefix), toUtf8(uri));
+}
+
+void XmlReaderHandler::startElement(const XMLCh*, const XMLCh* localName, const XMLCh*,
+                                    const xercesc::Attributes& attributes) {
+  assignUtf8(name_, localName);
+  context_.cursor.enterElement(
+      name_, {.tagStart = stepStart_, .contentStart = parserOffset(), .namespaces = std::move(comingNamespaces_)});
+  announce(context_.cursor.path());
+  stopPathReached_ = matches(stopPath_, context_.cursor.path());
+  if (!stopPathReached_) readAttributes(attributes);
+}
+
+void XmlReaderHandler::endElement(const XMLCh*, const XMLCh*, const XMLCh*) {
+  XmlCursor& cursor = context_.cursor;
+  const XmlCursor::OpenElement& element = cursor.element();
+  const XmlResultSet::Match match{.value = slice(element.contentStart, stepStart_),
+                                  .element = slice(element.tagStart, parserOffset()),
+                                  .namespaces = element.namespaces};
+  collector_.leave(cursor.path(), match);
+  if (transformer_ != nullptr) transformer_->leave(cursor.path(), match);
+  cursor.leaveElement();
+}
+
+void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception) { throw exception; }
+
+void XmlReaderHandler::announce(XmlPathView element) {
+  collector_.enter(element);
+  if (transformer_ != nullptr) transformer_->enter(element);
+}
+
+// The parser reports the attributes, namespace declarations among them, in the order of the tag.
+void XmlReaderHandler::readAttributes(const xercesc::Attributes& attributes) {
+  XmlCursor& cursor = context_.cursor;
+  std::string_view tag = slice(cursor.element().tagStart, cursor.element().contentStart);
+  for (XMLSize_t i = 0, count = attributes.getLength(); i < count && !collector_.isSatisfied(); ++i) {
+    assignUtf8(name_, attributes.getLocalName(i));
+    cursor.enterAttribute(name_);
+    collector_.enter(cursor.path());
+    collector_.leave(cursor.path(), {.value = popAttributeValue(tag), .namespaces = cursor.element().namespaces});
+    cursor.leaveAttribute();
+  }
+}
+
+// The parser does not count a byte-order mark.
+std::size_t XmlReaderHandler::parserOffset() const { return context_.reader->getSrcOffset() + skippedBytes_; }
+
+// An end before the start, as in the content of an empty-element tag, gives the empty slice at the start.
+std::string_view XmlReaderHandler::slice(std::size_t start, std::size_t end) const {
+  return document_.substr(std::min(start, document_.size()), end > start ? end - start : 0);
+}
+
+}  // namespace quelt::util::xml
