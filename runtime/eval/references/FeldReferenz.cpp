@@ -12,7 +12,7 @@ namespace {
 bool isOpen(const FeldReferenz::Bereich& bereich) { return bereich.first != bereich.second; }
 
 bool followsState(const FeldReferenz::Bereich& bereich) {
-  return bereich.first == kIndexAusZustand || bereich.first == kSemantischeEbene || bereich.first == kSemantischerIndex;
+  return bereich.first == kIndexAusZustand || bereich.first == kSemantischeEbene;
 }
 
 }  // namespace

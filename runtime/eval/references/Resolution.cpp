@@ -40,16 +40,18 @@ RtInternalIdentifier identifierFromReference(const FeldReferenz& referenz, const
 
   std::vector<int> indices;
   indices.reserve(referenz.getEbenen().size());
+  bool hasSemanticLayer = false;
   for (const auto& [start, end] : referenz.getEbenen()) {
     if (start != end) {
       throw std::invalid_argument("Internal error: the method must not be called for repeatable templates!");
     }
+    if (start == kSemantischeEbene) hasSemanticLayer = true;
     indices.push_back(indexAt(start, static_cast<int>(indices.size()) + 1, at));
   }
   const int usb = indexAt(referenz.getErsteEbene().first, 0, at);
 
   SemanticIndexSpec semanticIndex = referenz.getTemplate().aufloesen(at);
-  if (semanticIndex.isEmpty() && indexOf(indices, kSemantischerIndex) >= 0) {
+  if (semanticIndex.isEmpty() && hasSemanticLayer) {
     semanticIndex = SemanticIndexSpec(at.getSemanticValue());
   }
   return {referenz.getName(), std::move(indices), usb, referenz.getPfad(), std::move(semanticIndex)};

@@ -148,7 +148,7 @@ void MainValidatorController::fail(const std::string& message) const {
 }
 
 void MainValidatorController::setRelevantLayers() {
-  layerBits_ = RelevantLayerBits(static_cast<int>(initLayerBits().size()));
+  layerBits_ = initLayerBits();
   for (const RtInternalIdentifier& identifier : speicher_.getTeilvalidierungsIdentifier()) {
     clearNarrowedLayers(layerBits_, identifier, meta_);
   }
