@@ -237,7 +237,8 @@ boost::any MetaDatenartVZApp::getWertParams(std::string_view key, const MetaPara
   }
   if (key == KEY_PflichtFelder) return getPflichtFelder(parameter);
   if (key == KEY_ALL_AnnotatedEntities) return getAnnotatedEntities(parameter);
-  return entity_.getWertParams(key, parameter);
+  if (key == KEY_Annotation) return entity_.getWertParams(key, parameter);
+  return getWert(key);
 }
 
 boost::any MetaDatenartVZApp::getAnnotatedEntities(const MetaParameter& parameter) const {

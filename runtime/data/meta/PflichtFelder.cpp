@@ -1,6 +1,6 @@
 // The query "PflichtFelder" of `MetaDatenartVZApp`: which occurrences are mandatory once certain fields were changed.
 
-#include <algorithm>
+#include <optional>
 
 #include "runtime/base/identifiers/RtExternalIdentifier.h"
 #include "runtime/data/meta/MetaDataValidierungIntern.h"
