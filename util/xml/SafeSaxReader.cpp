@@ -21,7 +21,9 @@ class SafeSaxReader final : public xercesc::SAX2XMLReaderImpl {
     setFeature(XMLUni::fgXercesLoadSchema, false);
     setFeature(XMLUni::fgXercesLoadExternalDTD, false);
     setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    setDTDHandler(&own_);  // Without one, the scanner keeps the declarations to itself.
+    setContentHandler(&own_);
+    setErrorHandler(&own_);  // Without one, a syntax error ends the parse in silence.
+    setDTDHandler(&own_);    // Without one, the scanner keeps the declarations to itself.
   }
 
   // The scanner's locator is shown to the content handler alone.

@@ -14,7 +14,8 @@ inline constexpr int kMaxElementDepth = 256;
 /// A declaration of an entity or of an attribute list, and an element below kMaxElementDepth others, end the parse with
 /// a xercesc::SAXParseException, as a syntax error does. A bare DOCTYPE passes.
 ///
-/// Set a content handler and, if need be, an error handler; the handlers for the DTD are the reader's own.
+/// Content handler and error handler may be replaced, though not by null; the handlers for the DTD are the reader's
+/// own.
 std::unique_ptr<xercesc::SAX2XMLReader> createSafeSaxReader();
 
 }  // namespace quelt::util::xml

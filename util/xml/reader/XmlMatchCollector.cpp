@@ -19,6 +19,17 @@ bool isLimited(const XmlQueryState& query) {
          std::ranges::all_of(query.children, isLimited);
 }
 
+std::size_t reachBelow(const XmlQueryState& parent) {
+  std::size_t reach = 0;
+  for (const XmlQueryState& query : parent.children) {
+    const std::size_t own = reachOf(query.steps);
+    const std::size_t below = reachBelow(query);
+    if (own == kAnyDepth || below == kAnyDepth) return kAnyDepth;
+    reach = std::max(reach, own + below);
+  }
+  return reach;
+}
+
 bool hasMatched(const Row& row) { return row.name != nullptr; }
 
 }  // namespace
@@ -32,6 +43,8 @@ XmlQueryState::XmlQueryState(const XmlQuery& query)
 XmlMatchCollector::XmlMatchCollector(const XmlQuery& root) : root_(root), allLimited_(isLimited(root_)) {
   open(root_, 0, nullptr);
 }
+
+std::size_t XmlMatchCollector::reach() const { return reachBelow(root_); }
 
 void XmlMatchCollector::enter(XmlPathView node) {
   for (std::size_t outer = 0, outerCount = open_.size(); outer < outerCount; ++outer) {

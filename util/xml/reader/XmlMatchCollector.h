@@ -30,6 +30,9 @@ class XmlMatchCollector {
   XmlMatchCollector(const XmlMatchCollector&) = delete;
   XmlMatchCollector& operator=(const XmlMatchCollector&) = delete;
 
+  /// Nodes that lie deeper need not be shown.
+  std::size_t reach() const;
+
   void enter(XmlPathView node);
   void leave(XmlPathView node, const XmlResultSet::Match& match);
 

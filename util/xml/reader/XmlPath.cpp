@@ -50,6 +50,10 @@ std::string toPathText(XmlPathView path) {
   return text;
 }
 
+std::size_t reachOf(XmlPathView pattern) {
+  return std::ranges::any_of(pattern, isDescendant) ? kAnyDepth : pattern.size();
+}
+
 bool matches(XmlPathView pattern, XmlPathView node) {
   // As in matching a wildcard: after a mismatch, the latest descendant step swallows one more element.
   struct Retry {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +26,11 @@ using XmlPathView = std::span<const XmlPathStep>;
 XmlPath parseXmlPath(std::string_view text);
 
 std::string toPathText(XmlPathView path);
+
+inline constexpr std::size_t kAnyDepth = std::numeric_limits<std::size_t>::max();
+
+/// How deep the nodes that the pattern selects may lie; kAnyDepth with a descendant step.
+std::size_t reachOf(XmlPathView pattern);
 
 /// Whether the pattern selects exactly this node.
 bool matches(XmlPathView pattern, XmlPathView node);

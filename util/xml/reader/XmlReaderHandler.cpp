@@ -31,7 +31,8 @@ XmlReaderHandler::XmlReaderHandler(std::string_view document, XmlReaderContext& 
       context_(context),
       stopPath_(std::move(stopPath)),
       collector_(collector),
-      transformer_(transformer) {
+      transformer_(transformer),
+      reach_(transformer != nullptr ? kAnyDepth : std::max(collector.reach(), reachOf(stopPath_))) {
   context_.reader->setContentHandler(this);
   context_.reader->setErrorHandler(this);
 }
@@ -54,12 +55,17 @@ void XmlReaderHandler::run() {
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
+  if (isAtReach()) return;
   if (!comingNamespaces_) comingNamespaces_ = std::make_shared<XmlResultSet::Namespaces>();
   comingNamespaces_->insert_or_assign(toUtf8(prefix), toUtf8(uri));
 }
 
 void XmlReaderHandler::startElement(const XMLCh*, const XMLCh* localName, const XMLCh*,
                                     const xercesc::Attributes& attributes) {
+  if (isAtReach()) {
+    ++levelsBeyondReach_;
+    return;
+  }
   assignUtf8(name_, localName);
   context_.cursor.enterElement(
       name_, {.tagStart = stepStart_, .contentStart = parserOffset(), .namespaces = std::move(comingNamespaces_)});
@@ -69,6 +75,10 @@ void XmlReaderHandler::startElement(const XMLCh*, const XMLCh* localName, const 
 }
 
 void XmlReaderHandler::endElement(const XMLCh*, const XMLCh*, const XMLCh*) {
+  if (levelsBeyondReach_ > 0) {
+    --levelsBeyondReach_;
+    return;
+  }
   XmlCursor& cursor = context_.cursor;
   const XmlCursor::OpenElement& element = cursor.element();
   const XmlResultSet::Match match{.value = slice(element.contentStart, stepStart_),

@@ -31,6 +31,7 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
   void fatalError(const xercesc::SAXParseException& exception) override;
 
  private:
+  bool isAtReach() const { return context_.cursor.path().size() >= reach_; }
   void announce(XmlPathView element);
   void readAttributes(const xercesc::Attributes& attributes);
   std::size_t parserOffset() const;
@@ -42,8 +43,10 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
   const XmlPath stopPath_;
   XmlMatchCollector& collector_;
   XmlTransformer* const transformer_;
+  const std::size_t reach_;  // Most of a document lies deeper than anything asked for, and is only parsed.
 
   std::size_t stepStart_ = 0;  // The parser takes one tag, or one run of text, at a time.
+  std::size_t levelsBeyondReach_ = 0;
   bool stopPathReached_ = false;
   std::shared_ptr<XmlResultSet::Namespaces> comingNamespaces_;
   std::string name_;
