@@ -27,9 +27,11 @@ int indexOf(const std::vector<int>& indizes, int wert);
 /// `from` is the size of `source`; throws `std::invalid_argument` when it lies beyond that, or beyond `to`.
 std::vector<int> subVector(const std::vector<int>& source, std::size_t from, std::size_t to);
 
-/// Mixes a further value into a hash.
+/// Mixes a further value into a hash, well enough that the rows of nested groups do not collide.
 constexpr std::size_t combineHash(std::size_t seed, std::size_t value) {
-  return seed ^ (value + 0x9E3779B9 + (seed << 6) + (seed >> 2));
+  constexpr std::size_t kGoldenRatio = 0x9E3779B97F4A7C15;
+  const std::size_t mixed = (seed + value + 1) * kGoldenRatio;
+  return mixed ^ (mixed >> 32);
 }
 
 /// For hash containers keyed by an index vector.

@@ -1,5 +1,6 @@
 #include "runtime/data/store/FeldwertTabelle.h"
 
+#include <bit>
 #include <utility>
 
 namespace torvelrules_46_0 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,10 +44,8 @@ class FeldwertTabelle {
 
   /// The bucket that holds the identifier, else the free one where it belongs.
   std::size_t bucketOf(const RtInternalIdentifier& identifier) const {
-    // Neighbouring rows have neighbouring hashes; the multiplication scatters them.
-    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    const std::uint64_t mask = buckets_.size() - 1;
-    std::size_t bucket = (hash_value(identifier) * kGoldenRatio) >> std::countl_zero(mask);
+    const std::size_t mask = buckets_.size() - 1;
+    std::size_t bucket = hash_value(identifier) & mask;
     while (buckets_[bucket] != kFrei && werte_[buckets_[bucket]].identifier != identifier) bucket = (bucket + 1) & mask;
     return bucket;
   }
