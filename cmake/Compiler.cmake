@@ -14,6 +14,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Tables name only the columns that differ from their defaults.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# GCC 12 sees an overlap in every optimised `"x" + std::string` (its bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 if(QUELT_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
