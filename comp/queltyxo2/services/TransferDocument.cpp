@@ -1,0 +1,172 @@
+#include "comp/queltyxo2/services/TransferDocument.h"
+
+#include "comp/queltyxo2/HostAccess.h"
+#include "comp/queltyxo2/adapters/YxoLoggerAdapter.h"
+#include "comp/queltyxo2/adapters/YxoSteuerungsInformation.h"
+#include "comp/queltyxo2/data/YXOErklDaten.h"
+#include "comp/queltyxo2/data/YXONutzdatenListe.h"
+#include "runtime/base/Exceptions.h"
+#include "util/xml/XmlReader.h"
+
+namespace quelt::yxo2 {
+namespace {
+
+using util::xml::XmlQuery;
+using util::xml::XmlResultSet;
+
+constexpr std::string_view kDatenTeil = "/Torvel[1]/DatenTeil[1]";
+constexpr std::string_view kBlock = "/Torvel[1]/DatenTeil[1]/Nutzdatenblock";
+
+// Below a block.
+constexpr std::string_view kHeader = "NutzdatenHeader";
+constexpr std::string_view kNutzdaten = "Nutzdaten";
+
+// Below a header.
+constexpr std::string_view kZusatzInfo = "Zusatz/Info";
+
+struct HeaderText {
+  std::string_view path;
+  void (YXODaten::*store)(std::string);
+};
+
+constexpr HeaderText kHeaderTexts[] = {
+    {"NutzdatenTicket[1]", &YXODaten::setNutzdatenTicket},
+    {"@version", &YXODaten::setHeaderVersion},
+    {"Empfaenger[1]", &YXODaten::setEmpfaenger},
+    {"Empfaenger[1]/@id", &YXODaten::setEmpfaengerId},
+    {"Hersteller[1]/ProduktName[1]", &YXODaten::setProduktName},
+    {"Hersteller[1]/ProduktVersion[1]", &YXODaten::setProduktVersion},
+    {"DatenLieferant[1]", &YXODaten::setDatenLieferant},
+};
+
+XmlQuery createQuery() {
+  XmlQuery header(kHeader, XmlQuery::kUnlimited);
+  for (const HeaderText& text : kHeaderTexts) header.addChildQuery(text.path);
+  header.addChildQuery(kZusatzInfo);
+
+  XmlQuery block(kBlock, XmlQuery::kUnlimited);
+  block.addChildQuery(std::move(header));
+  block.addChildQuery(kNutzdaten);
+
+  XmlQuery root(kDatenTeil);
+  root.addChildQuery(std::move(block));
+  return root;
+}
+
+std::unique_ptr<YXODaten> createBlock(const XmlResultSet& header, std::size_t number, BlockKind kind) {
+  std::unique_ptr<YXODaten> block =
+      kind == BlockKind::kDeclaration
+          ? std::make_unique<YXOEErklDaten>()
+          : std::make_unique<YXODaten>(std::string(kBlock) + '[' + std::to_string(number) + "]/Nutzdaten[1]");
+  for (const HeaderText& text : kHeaderTexts) (*block.*text.store)(header.getValue(text.path));
+  for (std::string& info : header.getValues(kZusatzInfo)) block->addZusatzInfo(std::move(info));
+  return block;
+}
+
+ResultCode readBlocks(const std::vector<XmlResultSet>& elements, iface::IHostContext& host, iface::IRequest& request,
+                      const rules::IXMLReader* reader, BlockKind kind) {
+  Progress progress(host, iface::ProgressPhase::kReading, elements.size());
+  YxoLoggerAdapter logger(host);
+  auto blocks = std::make_unique<YXONutzdatenListe>();
+  for (const XmlResultSet& element : elements) {
+    const std::size_t number = blocks->size() + 1;
+    if (element.getValueCount(kNutzdaten) > 1) {
+      logError("Mehrere Nutzdaten-Elemente innerhalb des ", number, ". Nutzdatenblocks gefunden");
+      return ResultCode::kSeveralUserDataElements;
+    }
+    auto block = createBlock(element.getChildResultSet(kHeader), number, kind);
+    const std::optional<std::string_view> txml = element.findRawValue(kNutzdaten);
+    if (!txml) {
+      logError("Kein Nutzdaten-Element innerhalb des ", number, ". Nutzdatenblock gefunden");
+      return ResultCode::kUnreadableXml;
+    }
+    progress.report(blocks->size());
+    if (reader == nullptr) {
+      logError("Kein YXO-Reader vorhanden");
+      return ResultCode::kNoReader;
+    }
+    logInfo("Lese mit YXO-XML Reader");
+    const ResultCode result = readXml(*txml, number, *reader, logger, *block, kind);
+    if (result != ResultCode::kOk) return result;
+    blocks->add(std::move(block));
+  }
+  request.setNutzdaten(std::move(blocks));
+  progress.finish();
+  return ResultCode::kOk;
+}
+
+void registerPrivateKennnummern(const YXODaten& aliase, YXODaten& block) {
+  auto* erklaerung = dynamic_cast<YXOEErklDaten*>(&block);
+  if (erklaerung == nullptr) {
+    logError("Nutzdaten liegen nicht im erwartetem Typ vor.");
+    return;
+  }
+  for (const auto& [identifier, alias] : aliase.getFelder()) erklaerung->registerPrivateKennnummer(identifier, alias);
+}
+
+ResultCode reportReadErrors(const rules::LesefehlerListe& fehler) {
+  if (fehler.empty()) return ResultCode::kOk;
+  logError("Das Einlesen durch den YXO-Reader hat ", fehler.size(), " Fehler geliefert: ");
+  for (const auto& [code, text] : fehler) logError("Einlesefehler: Code ", code, "; Text \"", text, '"');
+  return ResultCode::kUnreadableXml;
+}
+
+}  // namespace
+
+ResultCode readNutzdaten(iface::IHostContext& host, iface::IRequest& request, const rules::IXMLReader* reader,
+                         BlockKind kind) {
+  const MethodenTrace trace(LogLevel::kInfo, "quelt::yxo2::readNutzdaten");
+  logInfo("Lese DatenTeil...");
+  try {
+    const XmlResultSet document =
+        readXmlToResultSet(request.getTransferDocument(), createQuery(), {.expectedEncoding = "UTF-8"});
+    if (document.hasError()) {
+      logError("Fehler beim Lesen der XML-Daten: ", document.getMessage());
+      return ResultCode::kUnreadableXml;
+    }
+    const std::optional<std::string_view> datenTeil = document.findRawValue(kDatenTeil);
+    if (!datenTeil) {
+      logError("Keinen DatenTeil in den XML-Daten gefunden");
+      return ResultCode::kNoDataPart;
+    }
+    request.setDataPart(*datenTeil);
+
+    const std::vector<XmlResultSet> elements = document.getChildResultSets(kBlock);
+    if (elements.empty()) {
+      logError("Kein Nutzdatenblock in den XML-Daten gefunden");
+      return ResultCode::kUnreadableXml;
+    }
+    return readBlocks(elements, host, request, reader, kind);
+  } catch (const XmlResultSet::ParseException& error) {
+    logError("Fehler beim Einlesen des XML-Daten: ", error.what(), error.getName());
+    return ResultCode::kUnreadableXml;
+  }
+}
+
+ResultCode readXml(std::string_view txml, std::size_t blockNumber, const rules::IXMLReader& reader,
+                   rules::ILogger& logger, YXODaten& block, BlockKind kind) {
+  const MethodenTrace trace(LogLevel::kDebug, "quelt::yxo2::readXml");
+  logDebug("nutzdatenIdx=", blockNumber);
+  try {
+    YxoSteuerungsInformation steuerung;
+    YXODaten aliase;
+    rules::LesefehlerListe fehler;
+    logDebug("Beginne einlesen XML...");
+    reader.read(txml, {.steuerung = steuerung, .daten = block, .aliase = &aliase}, logger, fehler);
+    if (kind == BlockKind::kDeclaration) registerPrivateKennnummern(aliase, block);
+    logDebug("Ende einlesen XML.");
+
+    block.setNutzdatenArt(steuerung.getTextA());
+    block.setNutzdatenVersion(steuerung.getTextB());
+    block.setAnhaengeVersion(steuerung.getTextC());
+    return reportReadErrors(fehler);
+  } catch (const rules::XMLException& error) {
+    logError("XMLException aufgetreten, Nachricht: ", error.what());
+    return ResultCode::kUnreadableXml;
+  } catch (const std::runtime_error& error) {
+    logError("Laufzeitfehler aufgetreten, Nachricht: ", error.what());
+    return ResultCode::kUnknownFailure;
+  }
+}
+
+}  // namespace quelt::yxo2

@@ -1,0 +1,86 @@
+#include "comp/queltyxo2/steps/FieldChecks.h"
+
+#include <stdexcept>
+
+#include "comp/queltyxo2/Log.h"
+#include "runtime/base/interfaces/IErgebnis.h"
+#include "runtime/data/meta/Properties.h"
+
+namespace quelt::yxo2 {
+namespace {
+
+/// Visits the block's identifiers. False, after logging why, when that ends in a runtime error.
+bool forEachIdentifier(const YXODaten& block, auto&& visit) {
+  for (const auto& [identifier, wert] : block.getFelder()) {
+    try {
+      visit(identifier);
+    } catch (const std::runtime_error& error) {
+      logError("Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", identifier.getPfad(),
+               "\" : ", error.what());
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class Answer>
+Answer remembered(std::unordered_map<std::string, Answer>& answers, const std::string& pfad, auto&& lookUp) {
+  auto known = answers.find(pfad);
+  if (known == answers.end()) known = answers.emplace(pfad, lookUp()).first;
+  return known->second;
+}
+
+}  // namespace
+
+ResultCode CheckEingefuegtKennzeichen::run(const iface::IControlData& /*controlData*/, YXODaten& block,
+                                           const ProcessingContext& /*context*/, Bearbeitungsergebnis& /*ergebnis*/) {
+  ResultCode result = ResultCode::kOk;
+  const bool completed = forEachIdentifier(block, [&](const YXOIdentifier& identifier) {
+    const std::string& pfad = identifier.getPfad();
+    const Kind kind = classify(pfad);
+    if (kind == Kind::kUnknown) {
+      logWarning("Unbekanntes Feld \"", pfad,
+                 "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
+    } else if (kind == Kind::kInserted) {
+      logError("Nutzdaten enthalten das Feld \"", pfad, R"(" mit dem Eingefuegt-Kennzeichen "J" oder "P")");
+      result = ResultCode::kInsertedField;
+    }
+  });
+  return completed ? result : ResultCode::kInternalError;
+}
+
+CheckEingefuegtKennzeichen::Kind CheckEingefuegtKennzeichen::classify(const std::string& pfad) {
+  return remembered(kindByPfad_, pfad, [&] {
+    const rules::IMetaFeld* feld = rules::findFeld(datenart_, pfad);
+    if (feld == nullptr) return Kind::kUnknown;
+    const auto kennzeichen = rules::propertyOr<std::string>(*feld, rules::IMetaFeld::KEY_EingefuegtKennzeichen);
+    return kennzeichen == "J" || kennzeichen == "P" ? Kind::kInserted : Kind::kOrdinary;
+  });
+}
+
+std::optional<int> EmptyContextCheck::report(const YXODaten& block, Bearbeitungsergebnis& ergebnis) {
+  int count = 0;
+  const bool completed = forEachIdentifier(block, [&](const YXOIdentifier& identifier) {
+    // The reader makes an entry of a group's element only when it has no children.
+    if (!isContainer(identifier.getPfad())) return;
+    const std::string kontext = block.getPfadText(identifier);
+    const std::string text = "Der Kontext '" + kontext + "' ist leer.";
+    ergebnis.addFehler({
+        .nutzdatenticket = block.getNutzdatenTicket(),
+        .feldidentifikator = kontext,
+        .lfdNrVordruck = std::to_string(identifier.getIndizes().front()),
+        .regelName = std::string(rules::kFormalePruefung),
+        .fachlicheId = "kontextLeer",
+        .text = text,
+    });
+    logInfo(text);
+    ++count;
+  });
+  return completed ? std::optional(count) : std::nullopt;
+}
+
+bool EmptyContextCheck::isContainer(const std::string& pfad) {
+  return remembered(isContainerByPfad_, pfad, [&] { return rules::findContainer(datenart_, pfad) != nullptr; });
+}
+
+}  // namespace quelt::yxo2
