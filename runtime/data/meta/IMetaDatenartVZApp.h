@@ -69,7 +69,8 @@ class IMetaDatenartVZApp : public IMetaEntity {
   /// The changed occurrences (`IdentifierSet`) → `std::set<RtExternalIdentifier>`, the occurrences that are then
   /// mandatory. Answers nothing unless they are fields of one form copy.
   static constexpr std::string_view KEY_PflichtFelder = "PflichtFelder";
-  /// `IDaten*`, `IErgebnis*` and optionally `ILogger*` → `const IDaten*`, the sorter's result.
+  /// `IDaten*`, `IErgebnis*` and optionally `ILogger*` → `const IDaten*`: either the data given, unsorted (see
+  /// `ISorter`), or a sorted copy, which the caller owns; only then has the data given been deleted.
   static constexpr std::string_view KEY_SortedData = "SortedData";
 
   /// Whether this is a rule set's own object and not the bare model.

@@ -10,6 +10,7 @@
 #include "runtime/data/meta/MetaDataValidierungIntern.h"
 #include "runtime/data/meta/MetaFeld.h"
 #include "runtime/data/meta/MetaRegel.h"
+#include "runtime/data/sort/StandardSorter.h"
 
 namespace torvelrules_46_0 {
 namespace {
@@ -235,10 +236,37 @@ boost::any MetaDatenartVZApp::getWertParams(std::string_view key, const MetaPara
   if (key == KEY_MetaFeldUnique) {
     return static_cast<const IMetaFeld*>(findFeldByUniqueName(suchtext(parameter, "std::string als UniqueName")));
   }
+  if (key == KEY_SortedData) return getSortedData(parameter);
   if (key == KEY_PflichtFelder) return getPflichtFelder(parameter);
   if (key == KEY_ALL_AnnotatedEntities) return getAnnotatedEntities(parameter);
   if (key == KEY_Annotation) return entity_.getWertParams(key, parameter);
   return getWert(key);
+}
+
+boost::any MetaDatenartVZApp::getSortedData(const MetaParameter& parameter) const {
+  if (parameter.size() < 2) {
+    throw std::runtime_error(
+        "To sort data, at least 2 parameters have to be specified (IDaten *, IErgebnis *). Additionally an optional "
+        "Logger can be specified.");
+  }
+  const auto* daten = boost::any_cast<IDaten*>(&parameter.front());
+  if (!daten || !*daten)
+    throw std::runtime_error("The first parameter for sorting must be the data to sort (IDaten*).");
+  const auto* ergebnis = boost::any_cast<IErgebnis*>(&parameter[1]);
+  if (!ergebnis || !*ergebnis) {
+    throw std::runtime_error("The second parameter for sorting must be an IErgebnis* taking possible errors.");
+  }
+  const auto* logger = parameter.size() > 2 ? boost::any_cast<ILogger*>(&parameter[2]) : nullptr;
+  if (parameter.size() > 2 && !logger) {
+    throw std::runtime_error("The third parameter for sorting must be a logger (ILogger*).");
+  }
+
+  std::unique_ptr<const IDaten> sorted =
+      StandardSorter(*metaDataValidierung_).sort(**daten, **ergebnis, logger ? *logger : nullptr);
+  boost::any answer = sorted ? sorted.get() : static_cast<const IDaten*>(*daten);
+  // Nothing can fail any more: the copy passes to the caller, in exchange for the original.
+  if (sorted.release() != nullptr) delete *daten;
+  return answer;
 }
 
 boost::any MetaDatenartVZApp::getAnnotatedEntities(const MetaParameter& parameter) const {

@@ -76,6 +76,7 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp {
   /// Reads an entity's annotations and enters them under its path.
   Annotationen registerAnnotations(std::span<const MetaAnnotationDaten> daten, std::string_view pfad);
 
+  boost::any getSortedData(const MetaParameter& parameter) const;
   boost::any getAnnotatedEntities(const MetaParameter& parameter) const;
 
   boost::any getPflichtFelder(const MetaParameter& parameter) const;

@@ -29,4 +29,8 @@ std::string escapeXml(std::string_view text) {
   return escaped;
 }
 
+std::string xmlAttribute(std::string_view name, std::string_view value) {
+  return ' ' + std::string(name) + "=\"" + escapeXml(value) + '"';
+}
+
 }  // namespace torvelrules_46_0

@@ -8,4 +8,7 @@ namespace torvelrules_46_0 {
 /// The text with `&`, `<`, `>` and both quotes replaced by their entities; other bytes are copied.
 std::string escapeXml(std::string_view text);
 
+/// ` name="value"`, with the leading blank and the value escaped.
+std::string xmlAttribute(std::string_view name, std::string_view value);
+
 }  // namespace torvelrules_46_0

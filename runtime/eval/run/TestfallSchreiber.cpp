@@ -8,8 +8,8 @@
 
 #include "runtime/base/ValidierungsModus.h"
 #include "runtime/base/dates/DateParsing.h"
+#include "runtime/base/identifiers/IdentifierText.h"
 #include "runtime/base/interfaces/IMetaDataValidierung.h"
-#include "runtime/base/text/Strings.h"
 #include "runtime/data/meta/MetaQueries.h"
 #include "runtime/data/txml/EscapeXml.h"
 
@@ -30,32 +30,10 @@ std::string_view nameOf(Enum value, std::span<const std::string_view> names) {
   return position < names.size() ? names[position] : std::string_view();
 }
 
-std::string attribute(std::string_view name, std::string_view value) {
-  return " " + std::string(name) + "=\"" + escapeXml(value) + "\"";
-}
-
 std::string tag(std::string_view name, Attributes attributes, std::string_view end = "/>") {
   std::string xml = "<" + std::string(name);
-  for (const auto& [key, value] : attributes) xml += attribute(key, value);
+  for (const auto& [key, value] : attributes) xml += xmlAttribute(key, value);
   return xml.append(end);
-}
-
-/// "/[usb]/A[1]/B[2]/C[3]". Of exactly two indexes, the second belongs to the last element.
-std::string identifierText(const IIdentifier& identifier) {
-  std::vector<std::string> elements = split(identifier.getPfad(), '/');
-  elements.erase(elements.begin());
-
-  std::vector<std::string> indexes;
-  for (const int index : identifier.getIndizes()) indexes.push_back(std::to_string(index));
-  if (indexes.size() == 2 && elements.size() > 2) indexes.insert(indexes.begin() + 1, elements.size() - 2, "");
-
-  const std::size_t count = std::max(elements.size(), indexes.size());
-  elements.resize(count);
-  indexes.resize(count);
-
-  std::string text = "/[" + (identifier.getUsb() == kKeinUsb ? "" : std::to_string(identifier.getUsb())) + "]";
-  for (std::size_t i = 0; i < count; ++i) text += "/" + elements[i] + "[" + indexes[i] + "]";
-  return text;
 }
 
 std::string feldTag(const IIdentifier& identifier) { return tag("Feld", {{"name", identifierText(identifier)}}); }
@@ -143,7 +121,7 @@ std::string TestfallSchreiber::darstellungsInfo() const {
                    "' definiert. Es wird nicht erwartet, dass eine Darstellungsinformation fuer nur ein Feld "
                    "definiert ist.");
     }
-    xml += attribute(entry.key, entry.value);
+    xml += xmlAttribute(entry.key, entry.value);
   }
   return xml + " />";
 }

@@ -1,0 +1,43 @@
+#include "runtime/data/txml/ElementPath.h"
+
+#include <algorithm>
+
+namespace torvelrules_46_0 {
+namespace {
+
+constexpr std::size_t kUsualDepth = 8;
+constexpr std::size_t kUsualPathLength = 128;
+
+}  // namespace
+
+bool TXMLIdentifierImpl::operator<(const TXMLIdentifierImpl& other) const {
+  if (pfad != other.pfad) return pfad < other.pfad;
+  const auto [own, theirs] = std::ranges::mismatch(indizes, other.indizes);
+  return own != indizes.end() && theirs != other.indizes.end() && *own < *theirs;
+}
+
+ElementPath::ElementPath() {
+  current_.pfad.reserve(kUsualPathLength);
+  current_.indizes.reserve(kUsualDepth);
+  children_.reserve(kUsualDepth);
+  children_.emplace_back();
+}
+
+void ElementPath::enter(std::string_view name) {
+  CountByName& siblings = children_.back();
+  auto count = siblings.lower_bound(name);
+  if (count == siblings.end() || count->first != name) count = siblings.emplace_hint(count, name, 0);
+
+  current_.pfad += '/';
+  current_.pfad += name;
+  current_.indizes.push_back(++count->second);
+  children_.emplace_back();
+}
+
+void ElementPath::leave() {
+  children_.pop_back();
+  current_.indizes.pop_back();
+  current_.pfad.erase(current_.pfad.rfind('/'));
+}
+
+}  // namespace torvelrules_46_0
