@@ -23,6 +23,12 @@ constexpr const char* kSchemaDescription = "UStVA (5.0-38.3-1)";
 constexpr const char* kTemplateName = "2023_ustva.xml";
 constexpr const char* kTemplateVersion = "5.0";
 
+// Tools read the module's versions out of its file by these marks.
+[[gnu::used]] constexpr char kProductVersionMark[] = "§QUELTVERSIONPROD=38, 3, 8, 0";
+[[gnu::used]] constexpr char kFileVersionMark[] = "§QUELTVERSIONFILE=2023, 38, 3, 8";
+static_assert(std::string_view(kProductVersionMark).ends_with(util::kProductVersion));
+static_assert(std::string_view(kFileVersionMark).ends_with(util::kFileVersion));
+
 }  // namespace
 
 const rules::ITRValidator& getValidator() {
