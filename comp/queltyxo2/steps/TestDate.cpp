@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kDateLength = 8;
 
-/// From yyyyMMddHHmmss; the time may be cut short.
+/// From yyyyMMddHHmmss.
 rules::Zeitpunkt parse(std::string text) {
   if (text.size() < kDateLength) throw std::invalid_argument("Das Datum hat weniger als acht Zeichen");
   text.insert(kDateLength, "T");

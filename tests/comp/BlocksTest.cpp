@@ -1,0 +1,155 @@
+#include <limits>
+
+#include "comp/queltyxo2/data/IdentifierTexts.h"
+#include "comp/queltyxo2/data/YXOErklDaten.h"
+#include "tests/comp/HostedTest.h"
+
+namespace quelt::test {
+namespace {
+
+using namespace yxo2;
+using namespace testing;
+
+using BlocksTest = HostedTest;
+
+TEST(IdentifierTest, HasItsTextForms) {
+  const struct {
+    YXOIdentifier identifier;
+    const char* mitIndizes;
+    const char* schluessel;
+    const char* erstes;
+  } kCases[] = {
+      {{"/A/B/C", {1, 2, 3}}, "/A[1]/B[2]/C[3]", "C/1.3", "A"},
+      {{"/A/B/C", {2}}, "/A[*]/B[*]/C[2]", "C/2.2", "A"},
+      {{"/A/B/C", {1, 2, 3, 4}, 3}, "/A[1]/B[2]/C[4]", "C/1.4@3", "A"},
+      {{"/A/B", {-5, -4}, std::numeric_limits<int>::min()}, "/A[0]/B[-4]", "B/-5.-4@-2", "A"},
+      {{"/A", true}, "/A[1]", "A/1.1", ""},
+      {{"/A/B/C", false}, "/A[1]/B[*]/C[1]", "C/1.1", "A"},
+      {{"A/B", {1, 7}}, "/B[7]", "B/1.7", ""},
+      {{}, "", "/1.1", ""},
+  };
+  for (const auto& [identifier, mitIndizes, schluessel, erstes] : kCases) {
+    SCOPED_TRACE(mitIndizes);
+    EXPECT_EQ(pfadMitIndizes(identifier), mitIndizes);
+    EXPECT_EQ(druckSchluessel(identifier), schluessel);
+    EXPECT_EQ(erstesPfadsegment(identifier), erstes);
+  }
+}
+
+TEST(IdentifierTest, IsOrderedByPathThenUsbThenIndexes) {
+  const YXOIdentifier ascending[] = {{"/A", {1}}, {"/A", {1, 1}}, {"/A", {2}}, {"/A", {1}, 0}, {"/B", {1}}};
+  for (const YXOIdentifier& left : ascending) {
+    for (const YXOIdentifier& right : ascending) {
+      const rules::RtExternalIdentifier foreign(right);
+      EXPECT_EQ(left < foreign, &left < &right);
+      EXPECT_EQ(foreign < left, &right < &left);
+      EXPECT_EQ(left == foreign, &left == &right);
+    }
+  }
+}
+
+TEST(IdentifierTest, NeedsAnIndex) {
+  const rules::RtExternalIdentifier none("/A", {}, rules::kKeinUsb);
+  EXPECT_THAT([&] { YXOIdentifier{none}; },
+              ThrowsMessage<std::invalid_argument>("Es muss immer mindestens ein Index angegeben werden"));
+  EXPECT_THROW(YXODaten().getWert(none), std::invalid_argument);
+  EXPECT_THROW(pfadMitIndizes(none), std::invalid_argument);
+}
+
+TEST(IdentifierTest, IsFoundByFieldName) {
+  EXPECT_EQ(describe(YXOIdentifier::fuerFeldname("Kennung", testDatenart())), "/Hof[1]/Acker[1]/Kennung[1]");
+  EXPECT_THAT([] { YXOIdentifier::fuerFeldname("X", testDatenart()); },
+              ThrowsMessage<std::runtime_error>(
+                  "Es liegen keine entsprechenden Meta-Informationen zum Feld \"X\" vor: Meta-Informationen zum Feld "
+                  "\"X\" koennen nicht geladen werden"));
+}
+
+TEST_F(BlocksTest, SettingReplacesAValueAndInsertingKeepsIt) {
+  YXODaten& block = addBlock();
+  block.setWert(occurrence("/A/B[2]"), "first");
+  block.setWert(occurrence("/A/B[2]"), "second");
+  EXPECT_FALSE(block.insertWert(occurrence("/A/B[2]"), "third"));
+  EXPECT_TRUE(block.insertWert(occurrence("/A/B[2]", 3), ""));
+
+  EXPECT_THAT(describe(block), ElementsAre("/A[1]/B[2]=second", "/A[1]/B[2]#3="));
+  EXPECT_TRUE(block.hasWert(occurrence("/A/B[2]", 3)));
+  EXPECT_FALSE(block.hasWert(occurrence("/A/B")));
+  EXPECT_TRUE(block.enthaeltWurzel("A"));
+  EXPECT_FALSE(block.enthaeltWurzel("B"));
+
+  YXODaten copy = block;
+  copy.addZusatzInfo("does not count");
+  EXPECT_TRUE(copy == block);
+  copy.setProduktName("counts");
+  EXPECT_FALSE(copy == block);
+}
+
+TEST_F(BlocksTest, ADumpNamesFieldsButNoValues) {
+  addBlock().setWert(occurrence("/A/B[2]", 3), "secret");
+  YXONutzdatenListe& blocks = *YXONutzdatenListe::of(request);
+  blocks.add(std::make_unique<YXOEErklDaten>());
+  blocks.dump();
+  EXPECT_THAT(log, ElementsAre("2 YXONutzdatenListe  Nutzdatenliste mit 2 Nutzdatensaetzen:",
+                               "1 YXONutzdatenListe  - 1. Nutzdatensatz:", "1 YXODaten  Nutzdaten mit 1 Feldern.",
+                               "1 YXODaten  /A/B (1, 2), Usb: 3, Index Lieferung: DEFAULT",
+                               "1 YXONutzdatenListe  - 2. Nutzdatensatz:",
+                               "2 YXOEErklDaten  Nutzdaten eines tXML-Erklaerungssteuerfalls inklusive Vorsatzdaten",
+                               "1 YXODaten  Nutzdaten mit 0 Feldern."));
+  EXPECT_THAT([&] { blocks.at(2); }, ThrowsMessage<std::out_of_range>("invalid vector subscript"));
+}
+
+TEST_F(BlocksTest, AViewAnswersForGroupsAndRefusesChanges) {
+  YXODaten& block = addBlock();
+  YXODatenWrapper view(block, testDatenart());
+  block.setWert(occurrence("/Hof/Name"), "Lindenhof");
+
+  EXPECT_EQ(view.getWert(occurrence("/Hof/Acker[4]")), "x");
+  EXPECT_EQ(view.getWert(occurrence("/Hof/Name")), "Lindenhof");
+  EXPECT_EQ(view.getPfadText(occurrence("/Hof/Acker[4]")), "/Block/Hof[1]/Acker[4]");
+  EXPECT_THROW(view.setWert(occurrence("/Hof/Name"), "other"), std::runtime_error);
+  EXPECT_THAT(describe(view), ElementsAre("/Hof[1]/Name[1]=Lindenhof"));
+}
+
+TEST(DeclarationTest, EachKindKeepsItsVorsatzUnderItsOwnPaths) {
+  YXOErklDaten plain;
+  YXOEErklDaten txml;
+  for (YXOErklDaten* block : std::initializer_list<YXOErklDaten*>{&plain, &txml}) {
+    block->setUnterfallart("10");
+    block->setIdEhefrau("4711");
+    EXPECT_EQ(block->getUnterfallart() + ' ' + block->getIdEhefrau() + block->getId(), "10 4711");
+  }
+  EXPECT_EQ(plain.getWert(YXOIdentifier("/Vorsatzdat/Vorsatzdaten/unterfallart", {1, 1})), "10");
+  EXPECT_THAT(describe(txml), ElementsAre("/Vorsatz[1]/IDEhefrau[1]=4711", "/Vorsatz[1]/Unterfallart[1]=10"));
+  EXPECT_EQ(YXOErklDatenWrapper(plain, testDatenart()).getUnterfallart(), "10");
+
+  const YXOErklDatenWrapper view(txml, testDatenart());
+  const auto stNr = occurrence("/Vorsatz/StNr");
+  EXPECT_EQ(view.getUnterfallart(), "");
+  EXPECT_EQ(plain.getPfadText(stNr), "StNr/1.1");
+  EXPECT_EQ(view.getPfadText(stNr), "StNr/1.1");
+  EXPECT_EQ(view.getQuellPfadText(stNr), "/Vorsatz[1]/StNr[1]");
+}
+
+TEST(DeclarationTest, TheOrdNrArtChoosesBetweenTaxNumberAndOrdnungsbegriff) {
+  YXOEErklDaten block;
+  block.setStNr("number");
+  block.setWert(occurrence("/Vorsatz/Ordnungsbegriff"), "term");
+  block.setOrdNrArt("s");
+  EXPECT_EQ(block.getStNr(), "term");
+  block.setOrdNrArt("S");
+  EXPECT_EQ(block.getStNr(), "number");
+}
+
+TEST(DeclarationTest, AnOccurrenceHasOnePrivateKennnummer) {
+  YXOErklDaten block;
+  block.registerPrivateKennnummer(occurrence("/A/B"), "first");
+  block.registerPrivateKennnummer(occurrence("/A/B", 1), "other copy");
+  EXPECT_THAT(
+      [&] { block.registerPrivateKennnummer(occurrence("/A/B"), "second"); },
+      ThrowsMessage<PrivateKennnummerFehler>("Unter /A/B ist bereits eine private Kennnummer hinterlegt worden"));
+  EXPECT_EQ(block.getPrivateKennnummer(occurrence("/A/B")), "first");
+  EXPECT_EQ(block.getPrivateKennnummer(occurrence("/A/C")), "");
+}
+
+}  // namespace
+}  // namespace quelt::test

@@ -1,0 +1,145 @@
+#include "comp/queltyxo2/data/YXOErklDaten.h"
+#include "comp/queltyxo2/services/PluginInfo.h"
+#include "comp/queltyxo2/services/SelectListService.h"
+#include "comp/queltyxo2/services/TransferDocument.h"
+#include "runtime/data/txml/TXMLReader.h"
+#include "tests/comp/HostedTest.h"
+#include "util/Strings.h"
+
+namespace quelt::test {
+namespace {
+
+using namespace yxo2;
+using namespace testing;
+using namespace std::string_literals;
+using enum ResultCode;
+
+class TransferDocumentTest : public HostedTest {
+ protected:
+  ResultCode read(const std::string& blocks, BlockKind kind = BlockKind::kPlain) {
+    document = "<Torvel><DatenTeil>" + blocks + "</DatenTeil></Torvel>";
+    return readNutzdaten(hostContext, reading.emplace(document), reader, kind);
+  }
+
+  const YXODaten& block(std::size_t index) { return YXONutzdatenListe::of(*reading)->at(index); }
+
+  const std::string kBareBlock =
+      "<Nutzdatenblock><Nutzdaten><Hof version='1'><Name "
+      "alias='k1'>N</Name><Bio>X</Bio></Hof></Nutzdaten></Nutzdatenblock>";
+  const rules::TXMLReader txmlReader{true};
+  const rules::IXMLReader* reader = &txmlReader;
+  std::string document;
+  std::optional<host::Request> reading;
+};
+
+TEST_F(TransferDocumentTest, FillsEachBlockFromItsHeaderAndUserData) {
+  ASSERT_EQ(read(kBareBlock + R"(<Nutzdatenblock>
+      <NutzdatenHeader version="11">
+        <NutzdatenTicket>A&amp;B</NutzdatenTicket> <Empfaenger id="F"> 9198</Empfaenger>
+        <Hersteller><ProduktName>P</ProduktName><ProduktVersion>2</ProduktVersion></Hersteller>
+        <DatenLieferant>D</DatenLieferant>
+        <Zusatz><Info>a</Info><Info>b</Info></Zusatz><Zusatz><Info>c</Info></Zusatz>
+      </NutzdatenHeader>
+      <Nutzdaten><Hof art="Ernte" version="2023"><Name>Lindenhof</Name></Hof></Nutzdaten>
+    </Nutzdatenblock>)"),
+            kOk);
+  const auto header = [](const YXODaten& b) {
+    return std::vector{b.getNutzdatenTicket(), b.getHeaderVersion(),  b.getNutzdatenVersion(),
+                       b.getNutzdatenArt(),    b.getEmpfaengerId(),   b.getEmpfaenger(),
+                       b.getProduktName(),     b.getProduktVersion(), b.getDatenLieferant()};
+  };
+  EXPECT_THAT(header(block(0)), ElementsAre("", "", "1", "Hof", "", "", "", "", ""));
+  EXPECT_THAT(header(block(1)), ElementsAre("A&B", "11", "2023", "Ernte", "F", " 9198", "P", "2", "D"));
+  EXPECT_THAT(block(1).getZusatzInfos(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(describe(block(1)), ElementsAre("/Hof[1]/Name[1]=Lindenhof"));
+  EXPECT_EQ(block(1).getPfadText(occurrence("/Hof")), "/Torvel[1]/DatenTeil[1]/Nutzdatenblock[2]/Nutzdaten[1]/Hof[1]");
+  EXPECT_THAT(progress, ElementsAre("10: 0/2", "10: 1/2", "10: 2/2"));
+}
+
+TEST_F(TransferDocumentTest, AliasesBecomeTheKennnummernOfADeclarationCase) {
+  ASSERT_EQ(read(kBareBlock, BlockKind::kDeclaration), kOk);
+  EXPECT_EQ(block(0).getPrivateKennnummer(occurrence("/Hof/Name")), "k1");
+  EXPECT_EQ(block(0).getPrivateKennnummer(occurrence("/Hof/Bio")), "");
+}
+
+TEST_F(TransferDocumentTest, AFailureInALaterBlockLeavesTheRequestWithoutBlocks) {
+  const struct {
+    std::string content;
+    ResultCode result;
+    const char* line;
+  } kCases[] = {
+      {"<Nutzdaten/><Nutzdaten/>", kSeveralUserDataElements,
+       "4 Mehrere Nutzdaten-Elemente innerhalb des 2. Nutzdatenblocks gefunden"},
+      {"", kUnreadableXml, "4 Kein Nutzdaten-Element innerhalb des 2. Nutzdatenblock gefunden"},
+      {"<Nutzdaten/>", kUnknownFailure,
+       "4 Laufzeitfehler aufgetreten, Nachricht: Die uebergebenen Nutzdaten duerfen nicht leer sein"},
+      {"<Nutzdaten>text</Nutzdaten>", kUnreadableXml, "4 XMLException aufgetreten, Nachricht: Fehler beim Parsen"},
+      {"<Nutzdaten><Hof/></Nutzdaten>", kUnreadableXml, "4 Einlesefehler: Code versionNichtGesetzt; Text \"Es"},
+  };
+  for (const auto& [content, result, line] : kCases) {
+    SCOPED_TRACE(content);
+    log.clear();
+    EXPECT_EQ(read(kBareBlock + "<Nutzdatenblock>" + content + "</Nutzdatenblock>"), result);
+    EXPECT_THAT(log, Contains(StartsWith(line)));
+    EXPECT_EQ(log.back(), "2 }} Ausstieg >>quelt::yxo2::readNutzdaten<<");
+    EXPECT_EQ(reading->getNutzdaten(), nullptr);
+  }
+  reader = nullptr;
+  EXPECT_EQ(read(kBareBlock), kNoReader);
+}
+
+class SelectListTest : public HostedTest {
+ protected:
+  ResultCode appendLists(const std::string& field, const TestTabellen& tabellen = TestTabellen()) {
+    const ScriptedValidator validator(tabellen);
+    return SelectListService(validator, std::make_unique<host::HostContext>()).getSelectList(field, output);
+  }
+
+  std::string output = "before";
+};
+
+TEST_F(SelectListTest, ListsAllOpenEnumerationsByPath) {
+  TestTabellen tabellen;
+  tabellen.getFeld("Titel").format = tabellen.getFeld("Boden").format;
+  EXPECT_EQ(appendLists("", tabellen), kOk);
+  EXPECT_THAT(output, StartsWith("before<?xml"));
+  EXPECT_THAT(util::removeChars(output, "\r\n\t"),
+              EndsWith("<QueltGetAuswahlListen xmlns=\"http://quelt.example/QueltXML/1.0/QueltGetAuswahlListen\">"
+                       "<AuswahlListe><Feldkennung>/Anlage/Titel</Feldkennung>"
+                       "<ListenElement>Lehm</ListenElement><ListenElement>Sand</ListenElement></AuswahlListe>"
+                       "<AuswahlListe><Feldkennung>/Hof/Acker/Boden</Feldkennung>"
+                       "<ListenElement>Lehm</ListenElement><ListenElement>Sand</ListenElement></AuswahlListe>"
+                       "</QueltGetAuswahlListen>"));
+}
+
+TEST_F(SelectListTest, NamesAFieldAsTheCallerOrTheDataTypeDoes) {
+  for (const auto& [field, variante] : {std::pair{"Boden", Variante::kStandard}, {"", Variante::kHModell}}) {
+    output.clear();
+    EXPECT_EQ(appendLists(field, TestTabellen(variante)), kOk);
+    EXPECT_THAT(output, HasSubstr("<Feldkennung>Boden</Feldkennung>"));
+  }
+}
+
+TEST_F(SelectListTest, ReportsNoListWhateverTheOutputHeld) {
+  EXPECT_EQ(appendLists("/Hof/Hauptfrucht"), kNoSelectList);
+  EXPECT_EQ(appendLists("/Hof/Zaun"), kNoSelectList);
+  EXPECT_EQ(output, "before");
+  const char* const kEntry = "2 {{ Einstieg >>quelt::yxo2::SelectListService::getSelectList<<";
+  const char* const kExit = "2 }} Ausstieg >>quelt::yxo2::SelectListService::getSelectList<<";
+  EXPECT_THAT(log, ElementsAre(kEntry, "2 Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden.",
+                               kExit, kEntry, "1 Keine Informationen zu Feld /Hof/Zaun gefunden.", kExit));
+}
+
+TEST(PluginInfoTest, NamesTheYearOrTheVersionAsTheRuleSetSays) {
+  ScriptedValidator validator;
+  validator.metaInfo = {{"VZ", "2023"s}, {"AppVersion", "7"s}, {"BranchUrsprung", ""s}, {"Version", 5}};
+  const auto runtime = Pair("YXO Runtime-Version", "46_0");
+  EXPECT_THAT(createPluginInfoMap(validator), ElementsAre(runtime));
+  validator.metaInfo["VZbasiert"] = true;
+  EXPECT_THAT(createPluginInfoMap(validator), ElementsAre(Pair("Veranlagungszeitraum", "2023"), runtime));
+  validator.metaInfo["VZbasiert"] = false;
+  EXPECT_THAT(createPluginInfoMap(validator), ElementsAre(Pair("Version", "7"), runtime));
+}
+
+}  // namespace
+}  // namespace quelt::test
