@@ -34,6 +34,8 @@ constexpr std::string_view kErsteAnhaengeVersion = "1";
 constexpr std::size_t kMaxPathLength = 1024;
 /// The parser's time for an element grows with its depth. Only nested `Nutzdaten` elements get as far as this.
 constexpr int kMaxDepth = 1024;
+/// It also grows with the number of namespace declarations in scope.
+constexpr int kMaxNamespaces = 1024;
 
 /// Looks up the attributes that an element may have, and tells whether it has any others.
 class KnownAttributes {
@@ -194,6 +196,10 @@ void TXMLNutzdatenHandler::store(const IIdentifier& identifier) {
   context_.daten.setWert(identifier, wert_);
   if (context_.aliase != nullptr && !alias_.empty()) context_.aliase->setWert(identifier, alias_);
   if (referenzen_ != nullptr && !referenzId_.empty()) referenzen_->addReferenzId(identifier, referenzId_);
+}
+
+void TXMLNutzdatenHandler::startPrefixMapping(const XMLCh*, const XMLCh*) {
+  if (++namespaces_ > kMaxNamespaces) throwParseError("Es sind zu viele Namensraeume deklariert");
 }
 
 void TXMLNutzdatenHandler::warning(const xercesc::SAXParseException& exception) {

@@ -19,6 +19,9 @@ class TXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   void characters(const XMLCh* text, XMLSize_t length) override;
   void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;
 
+  void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override;
+  void endPrefixMapping(const XMLCh* /*prefix*/) override { --namespaces_; }
+
   void warning(const xercesc::SAXParseException& exception) override;
   void error(const xercesc::SAXParseException& exception) override;
   void fatalError(const xercesc::SAXParseException& exception) override;
@@ -43,6 +46,8 @@ class TXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   ElementPath path_;
   /// All open elements, also those that are no level of the path.
   int depth_ = 0;
+  /// The namespace declarations in scope.
+  int namespaces_ = 0;
   bool rootExpected_ = true;
   /// No element has ended since the last one started, so that one may still prove a leaf.
   bool valuePending_ = false;

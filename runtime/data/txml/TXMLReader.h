@@ -25,8 +25,8 @@ struct TXMLReaderSettings {
 };
 
 /// Reads TXML: each leaf element becomes one value, named by its path and by the position of each path element among
-/// its siblings of the same name. Opens no file or URL, and refuses entity and attribute-list declarations and paths of
-/// more than 1,024 bytes.
+/// its siblings of the same name. Opens no file or URL, and refuses entity and attribute-list declarations, paths of
+/// more than 1,024 bytes, and more than 1,024 open elements or namespace declarations in scope.
 ///
 /// Holds nothing of the XML library between reads, so it is safe from any thread and may outlive the library, which
 /// the host must have initialised during a read.

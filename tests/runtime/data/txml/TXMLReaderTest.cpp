@@ -151,12 +151,14 @@ TEST(TXMLReader, RefusesDocumentsThatCouldExhaustTheMachine) {
       {repeat("<a>", 100'000), "laenger als 1024 Bytes"},
       {'<' + std::string(1024, 'a') + "/>", "laenger als 1024 Bytes"},
       {repeat("<Nutzdaten>", 100'000), "zu tief"},
+      {repeat("<a xmlns:x='u' xmlns:y='u' xmlns:z='u'>", 400), "zu viele Namensraeume"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first.substr(0, 80));
     EXPECT_THAT([&] { Block().read(c.first); }, ThrowsMessage<XMLException>(HasSubstr(c.second)));
   }
   EXPECT_EQ(Block().read('<' + std::string(1023, 'a') + "/>").werte().size(), 1U);
+  EXPECT_EQ(Block().read("<A>" + repeat("<B xmlns='u'/><C xmlns='u'></C>", 2000) + "</A>").werte().size(), 4000U);
 }
 
 TEST(TXMLReader, LackOfMemoryIsNotBlamedOnTheDocument) {
