@@ -60,4 +60,9 @@ class DivisionByZero : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The error for a rule that asks for something impossible. It fails that rule, not the validation.
+inline std::runtime_error faultyRuleSet(const std::string& reason) {
+  return std::runtime_error("Fehlerhafte Codeerzeugung: " + reason);
+}
+
 }  // namespace torvelrules_46_0

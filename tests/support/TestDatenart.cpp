@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/base/text/Paths.h"
+#include "tests/support/TableCaches.h"
 
 namespace quelt::test {
 
@@ -157,6 +158,17 @@ TestTabellen::TestTabellen(Variante variante)
   }
   if (variante == Variante::kUsbIndexFeld) getContainer("/Anlage").usbIndexFeld = "/Anlage/Nummer";
   if (variante == Variante::kHModell) datenart.pfadDv = false;
+  if (variante == Variante::kWiederholteAnlage) {
+    getContainer("/Anlage").maxIndex = 3;
+    getContainer("/Anlage").indexFelder = "Titel";
+    getFeld("Titel").indexField = true;
+  }
+  if (variante == Variante::kFruchtTabelle) {
+    static const ITableCache kCache = cacheOf("Frucht;Gruppe\nW;Getreide\nR;Getreide\nK;Hackfrucht\n");
+    tableCache = &kCache;
+    getFeld("Hauptfrucht").format = MetaFormatTabellenEnumerationDaten{
+        .tabelle = "T", .schluesselSpalte = "Frucht", .kategorieSpalten = std::span(kFruchtSpalten).first(1)};
+  }
 }
 
 MetaFeldDaten& TestTabellen::getFeld(std::string_view uniqueName) {
@@ -168,15 +180,16 @@ MetaContainerDaten& TestTabellen::getContainer(std::string_view pfad) {
 }
 
 std::unique_ptr<MetaDatenartVZApp> TestTabellen::build() const {
-  auto modell = std::make_unique<MetaDatenartVZApp>(datenart, felder, regeln, container);
+  auto modell = std::make_unique<MetaDatenartVZApp>(datenart, felder, regeln, container, tableCache);
   modell->getMetaDataValidierung().setErlaubteZeichen(erlaubteZeichen());
   return modell;
 }
 
 const MetaDatenartVZApp& testDatenart(Variante variante) {
-  static const std::unique_ptr<MetaDatenartVZApp> kModelle[] = {TestTabellen(Variante::kStandard).build(),
-                                                                TestTabellen(Variante::kUsbIndexFeld).build(),
-                                                                TestTabellen(Variante::kHModell).build()};
+  static const std::unique_ptr<MetaDatenartVZApp> kModelle[] = {
+      TestTabellen(Variante::kStandard).build(), TestTabellen(Variante::kUsbIndexFeld).build(),
+      TestTabellen(Variante::kHModell).build(), TestTabellen(Variante::kWiederholteAnlage).build(),
+      TestTabellen(Variante::kFruchtTabelle).build()};
   return *kModelle[static_cast<int>(variante)];
 }
 

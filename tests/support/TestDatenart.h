@@ -64,6 +64,10 @@ enum class Variante {
   kUsbIndexFeld,
   /// "PfadDV" is false.
   kHModell,
+  /// /Anlage occurs up to three times in each copy, with Titel as its index field.
+  kWiederholteAnlage,
+  /// The enumeration of Hauptfrucht comes from a table, and files its keys by "Gruppe".
+  kFruchtTabelle,
 };
 
 /// The data type's tables, for a test that alters them before it builds a model of its own.
@@ -80,6 +84,7 @@ struct TestTabellen {
   std::vector<torvelrules_46_0::MetaContainerDaten> container;
   std::vector<torvelrules_46_0::MetaFeldDaten> felder;
   std::vector<torvelrules_46_0::MetaRegelDaten> regeln;
+  const torvelrules_46_0::ITableCache* tableCache = nullptr;
 };
 
 /// The model that all tests share.

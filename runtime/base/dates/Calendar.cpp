@@ -8,13 +8,6 @@ namespace {
 using boost::gregorian::date;
 using boost::posix_time::time_duration;
 
-constexpr int kMonthsPerYear = 12;
-constexpr std::int64_t kHoursPerDay = 24;
-constexpr std::int64_t kMinutesPerHour = 60;
-constexpr std::int64_t kSecondsPerMinute = 60;
-constexpr std::int64_t kSecondsPerHour = kMinutesPerHour * kSecondsPerMinute;
-constexpr std::int64_t kSecondsPerDay = kHoursPerDay * kSecondsPerHour;
-
 /// More of any unit leaves the calendar from wherever it starts; this much overflows nothing.
 constexpr std::int64_t kMaxAmount = kSecondsPerDay * 366 * kLetztesJahr;
 

@@ -14,6 +14,14 @@ inline constexpr int kLetztesJahr = 9999;
 /// The year of a time point that was given without one.
 inline constexpr int kStandardJahr = 1970;
 
+inline constexpr int kYearsPerCentury = 100;
+inline constexpr int kMonthsPerYear = 12;
+inline constexpr std::int64_t kHoursPerDay = 24;
+inline constexpr std::int64_t kMinutesPerHour = 60;
+inline constexpr std::int64_t kSecondsPerMinute = 60;
+inline constexpr std::int64_t kSecondsPerHour = kMinutesPerHour * kSecondsPerMinute;
+inline constexpr std::int64_t kSecondsPerDay = kHoursPerDay * kSecondsPerHour;
+
 /// The codes are shared with the generated rule sets. Any other code counts as seconds.
 enum class Zeiteinheit { kJahre = 1, kMonate = 2, kTage = 5, kStunden = 11, kMinuten = 12, kSekunden = 13 };
 

@@ -5,6 +5,8 @@
 #include <boost/date_time/local_time/posix_time_zone.hpp>
 #include <boost/date_time/posix_time/conversion.hpp>
 
+#include "runtime/base/dates/Calendar.h"
+
 namespace torvelrules_46_0 {
 namespace {
 
@@ -34,10 +36,9 @@ boost::gregorian::date currentDateGermany() { return currentTimeGermany().date()
 int aktuellesJahrInDeutschland() { return currentDateGermany().year(); }
 
 int zweistelligesJahr(int yy) {
-  constexpr int kCentury = 100;
   const int current = aktuellesJahrInDeutschland();
-  const int year = current / kCentury * kCentury + yy;
-  return year > current ? year - kCentury : year;
+  const int year = current / kYearsPerCentury * kYearsPerCentury + yy;
+  return year > current ? year - kYearsPerCentury : year;
 }
 
 }  // namespace torvelrules_46_0

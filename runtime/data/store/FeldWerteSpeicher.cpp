@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/base/Exceptions.h"
 #include "runtime/base/ValidierungsModus.h"
 #include "runtime/base/text/Paths.h"
 #include "runtime/checks/formats/FormatDefinitionString.h"
@@ -19,8 +20,7 @@ const std::string& keinWert() {
 int semantischeEbene(const RtInternalIdentifier& identifier) {
   const int ebene = indexOf(identifier.getIndices(), kSemantischerIndex);
   if (ebene < 0) {
-    throw std::runtime_error("Fehlerhafte Codeerzeugung: Der semantische Index von '" + identifier.getName() +
-                             "' gehoert zu keiner Ebene.");
+    throw faultyRuleSet("Der semantische Index von '" + identifier.getName() + "' gehoert zu keiner Ebene.");
   }
   return ebene;
 }
@@ -118,7 +118,7 @@ RtInternalIdentifier FeldWerteSpeicher::erzeugeIdentifier(const RtInternalIdenti
   const std::string_view container = pathPrefix(meta_.getPfadName(identifier.getName()), ebene);
   const std::vector<const ElementInfo*>& indexfelder = wertIndex_.indexfelder(container);
   if (indexfelder.empty()) {
-    throw std::runtime_error("Fehlerhafte Codeerzeugung: '" + std::string(container) + "' hat kein Indexfeld.");
+    throw faultyRuleSet("'" + std::string(container) + "' hat kein Indexfeld.");
   }
   std::vector<int> indizes = subVector(identifier.getIndices(), 0, ebene + 1);
   indizes.push_back(1);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/base/Exceptions.h"
 #include "runtime/base/text/Pattern.h"
 #include "runtime/eval/functions/Results.h"
 
@@ -10,10 +11,6 @@ namespace torvelrules_46_0 {
 namespace {
 
 using enum Vergleichsoperator;
-
-std::runtime_error faultyRuleSet(const std::string& reason) {
-  return std::runtime_error("Fehlerhafte Codeerzeugung: " + reason);
-}
 
 std::runtime_error unknownOperator(Vergleichsoperator op, const char* ending) {
   return faultyRuleSet("Unbekannter Vergleichsoperator <" + std::to_string(static_cast<int>(op)) + ">" + ending);

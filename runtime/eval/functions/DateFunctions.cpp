@@ -8,11 +8,6 @@ namespace {
 using enum Zeiteinheit;
 
 constexpr int kMonthsPerQuarter = 3;
-constexpr int kMonthsPerYear = 12;
-constexpr int kYearsPerCentury = 100;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
-constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
 /// The date that was computed from these operands, with the flags that they give it.
 template <typename... Values>

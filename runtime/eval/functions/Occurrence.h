@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 
+#include "runtime/base/Exceptions.h"
 #include "runtime/eval/references/Resolution.h"
 
 namespace torvelrules_46_0 {
@@ -29,7 +29,7 @@ class Occurrence {
   /// One of its indexes, the outermost being at position 0. Throws `std::runtime_error` when it has none there.
   int getIndex(std::size_t position) const {
     if (position >= identifier_->getIndices().size()) {
-      throw std::runtime_error("Fehlerhafte Codeerzeugung: '" + identifier_->getName() + "' hat zu wenige Indizes.");
+      throw faultyRuleSet("'" + identifier_->getName() + "' hat zu wenige Indizes.");
     }
     return identifier_->getIndices()[position];
   }

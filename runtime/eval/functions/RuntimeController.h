@@ -287,7 +287,7 @@ class RuntimeController {
 
   DatumBereich getDateRange(const RtInternalIdentifier& identifier) const;
   /// For each field a text that is the same for equal values, or none where the field is missing. A row with a field
-  /// that is not evaluable has no cells.
+  /// that is not evaluable, or with an invalid number, has no cells.
   std::vector<std::optional<std::string>> readRow(const State& row, References fields) const;
   void findRepeatedRows(const IndexSpace& rows, References fields, RepetitionNotUniqueErrorCache& cache) const;
 

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/base/Exceptions.h"
 #include "runtime/base/interfaces/IMetaDataValidierung.h"
 #include "runtime/checks/formats/FormatDefinitionString.h"
 #include "runtime/checks/formats/FormatDefinitionVordefiniert.h"
@@ -31,8 +32,9 @@ ValidationResult RuntimeController::isInTextSet(const Occurrence& field, const s
 
 ValidationResult RuntimeController::isNotInNumberList(const Occurrence& field, const NumberSet& numbers) const {
   const std::string_view text = getText(field);
-  if (text.empty() || std::ranges::any_of(numbers, &YXORationalNumber::isExcluded))
+  if (text.empty() || std::ranges::any_of(numbers, &YXORationalNumber::isExcluded)) {
     return ValidationResult::kKeinFehler;
+  }
   return errorIf(!hasCertainElement(numbers, text), std::ranges::any_of(numbers, &YXORationalNumber::isUncertain));
 }
 
@@ -159,8 +161,7 @@ ValidationResult RuntimeController::valueNotInEnumeration(const State& state, Re
 
   const IFormatDefinition* format = meta_.getFormatDefinition(field.getName());
   const FormatDefinitionString* enumeration = format ? format->asString() : nullptr;
-  if (!enumeration)
-    throw std::runtime_error("Fehlerhafte Codeerzeugung: '" + field.getName() + "' ist keine Enumeration.");
+  if (!enumeration) throw faultyRuleSet("'" + field.getName() + "' ist keine Enumeration.");
   return valueErrorIf(!enumeration->lookupEnumeration(categoryTexts).contains(std::string(value.getText())));
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
+#include "runtime/base/Exceptions.h"
 #include "runtime/base/dates/DatumBereich.h"
 #include "runtime/data/meta/MetaQueries.h"
 #include "runtime/data/store/FeldWerteSpeicher.h"
@@ -21,8 +21,7 @@ IndexSpace rowsAround(const IterationState& state, std::span<const int> layers, 
   const int layerCount = static_cast<int>(starts.size());
   const auto open = [&](int layer, int end) {
     if (layer < 1 || layer >= layerCount) {
-      throw std::runtime_error("Fehlerhafte Codeerzeugung: Ebene " + std::to_string(layer) +
-                               " ist keine Wiederholungsebene der Regel.");
+      throw faultyRuleSet("Ebene " + std::to_string(layer) + " ist keine Wiederholungsebene der Regel.");
     }
     starts[layer] = 1;
     ends[layer] = end;
@@ -109,7 +108,9 @@ Cells RuntimeController::readRow(const State& row, References fields) const {
     if (status == FieldStatus::kMissing) {
       cells.emplace_back();
     } else if (isZahlFeld(field.getName(), meta_)) {
-      cells.emplace_back(canonicalText(getNumberValue(identifier).getWert()));
+      const YXORationalNumber number = getNumberValue(identifier);
+      if (number.isInvalid()) return {};
+      cells.emplace_back(canonicalText(number.getWert()));
     } else {
       cells.emplace_back(getText(identifier));
     }

@@ -22,19 +22,11 @@ bool RuntimeController::Walk::missesFormCopiesOfField() const {
 
 bool RuntimeController::Walk::narrow(Narrowing narrowing) {
   if (!iteration_ || narrowing == Narrowing::kNone) return false;
-  if (narrowing == Narrowing::kRelevantGroups) return narrowRelevantGroups();
+  if (narrowing == Narrowing::kRelevantGroups) {
+    return iteration_->beschraenkeContainerEbenen(run_.speicher_, run_.layerBits_, 0);
+  }
   const bool narrowed = run_.limitRanges(*iteration_, narrowing == Narrowing::kRelevantLayers);
   if (narrowing == Narrowing::kToExistingRows) skipAbsentRows();
-  return narrowed;
-}
-
-bool RuntimeController::Walk::narrowRelevantGroups() {
-  const int groupLayers = iteration_->layerCount() - (iteration_->istFeld() ? 1 : 0);
-  bool narrowed = false;
-  for (int layer = 0; layer < groupLayers; ++layer) {
-    if (!run_.layerBits_.isLayerRelevant(layer)) continue;
-    narrowed |= iteration_->beschraenkeEbene(layer, run_.speicher_.getMaxIndexDerEbene(layer));
-  }
   return narrowed;
 }
 

@@ -58,7 +58,6 @@ class RuntimeController::Walk {
 
  private:
   bool coversFormCopies() const { return iteration_ && iteration_->ersteEbeneOffen(); }
-  bool narrowRelevantGroups();
 
   const RuntimeController& run_;
   const FeldReferenz& reference_;

@@ -53,7 +53,13 @@ bool FeldIteration::beschraenkeLetzteEbene(const FeldWerteSpeicher& speicher) {
 
 bool FeldIteration::beschraenkeAufSpeicher(const FeldWerteSpeicher& speicher, const RelevantLayerBits& relevant,
                                            int abEbene) {
-  bool moved = istFeld_ && relevant.isLastLayerRelevant() && beschraenkeLetzteEbene(speicher);
+  const bool moved = istFeld_ && relevant.isLastLayerRelevant() && beschraenkeLetzteEbene(speicher);
+  return beschraenkeContainerEbenen(speicher, relevant, abEbene) || moved;
+}
+
+bool FeldIteration::beschraenkeContainerEbenen(const FeldWerteSpeicher& speicher, const RelevantLayerBits& relevant,
+                                               int abEbene) {
+  bool moved = false;
   const int containerLayers = istFeld_ ? layerCount() - 1 : layerCount();
   for (int ebene = abEbene; ebene < containerLayers; ++ebene) {
     if (relevant.isLayerRelevant(ebene) && beschraenkeEbene(ebene, speicher.getMaxIndexDerEbene(ebene))) moved = true;

@@ -43,6 +43,8 @@ class FeldIteration {
   bool beschraenkeLetzteEbene(const FeldWerteSpeicher& speicher);
   /// Every relevant layer from `abEbene` on, to the highest index that the store has there.
   bool beschraenkeAufSpeicher(const FeldWerteSpeicher& speicher, const RelevantLayerBits& relevant, int abEbene);
+  /// The same, but not the layer on which a field itself repeats.
+  bool beschraenkeContainerEbenen(const FeldWerteSpeicher& speicher, const RelevantLayerBits& relevant, int abEbene);
 
   /// Lets the walk over a large space skip rows that the store does not have; answers whether it will.
   bool aktiviereExistenzpruefung(const FeldWerteSpeicher& speicher);

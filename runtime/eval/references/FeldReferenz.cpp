@@ -9,16 +9,16 @@
 namespace torvelrules_46_0 {
 namespace {
 
-bool isOpen(const FeldReferenz::Bereich& bereich) { return bereich.first != bereich.second; }
+bool isOpen(const LayerSpec& bereich) { return bereich.first != bereich.second; }
 
-bool followsState(const FeldReferenz::Bereich& bereich) {
+bool followsState(const LayerSpec& bereich) {
   return bereich.first == kIndexAusZustand || bereich.first == kSemantischeEbene;
 }
 
 }  // namespace
 
-std::vector<FeldReferenz::Bereich> FeldReferenz::getLayerSpecs() const {
-  std::vector<Bereich> specs;
+LayerSpecs FeldReferenz::getLayerSpecs() const {
+  LayerSpecs specs;
   specs.reserve(ebenen_.size() + 1);
   specs.push_back(ersteEbene_);
   specs.insert(specs.end(), ebenen_.begin(), ebenen_.end());
@@ -43,7 +43,7 @@ bool FeldReferenz::operator<(const FeldReferenz& other) const {
 }
 
 void FeldReferenz::derive() {
-  const std::vector<Bereich> specs = getLayerSpecs();
+  const LayerSpecs specs = getLayerSpecs();
   mehrfach_ = std::ranges::any_of(specs, isOpen);
 
   const bool needsState =

@@ -4,10 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "runtime/base/identifiers/RtInternalIdentifier.h"
+#include "runtime/data/iteration/LayerSpecs.h"
 
 namespace torvelrules_46_0 {
 
@@ -18,21 +17,18 @@ class SemanticIndexTemplate;
 /// `FeldReferenzBuilder`; immutable, so one object may serve all runs and threads. The default names nothing.
 class FeldReferenz {
  public:
-  /// The first and the last occurrence, or twice one of the reserved indexes.
-  using Bereich = std::pair<int, int>;
-
   FeldReferenz() = default;
 
   /// A field's unique name, or a group's path.
   const std::string& getName() const { return name_; }
   /// The range of form copies.
-  const Bereich& getErsteEbene() const { return ersteEbene_; }
+  const LayerSpec& getErsteEbene() const { return ersteEbene_; }
   /// The ranges of the repetition layers, outermost first.
-  const std::vector<Bereich>& getEbenen() const { return ebenen_; }
+  const LayerSpecs& getEbenen() const { return ebenen_; }
   /// Throws `std::out_of_range`.
-  const Bereich& getEbene(std::size_t i) const { return ebenen_.at(i); }
+  const LayerSpec& getEbene(std::size_t i) const { return ebenen_.at(i); }
   /// The range of form copies, followed by the others.
-  std::vector<Bereich> getLayerSpecs() const;
+  LayerSpecs getLayerSpecs() const;
   /// An empty template when the reference has no semantic index.
   const SemanticIndexTemplate& getTemplate() const;
   /// The display column of the identifiers that the reference denotes.
@@ -65,8 +61,8 @@ class FeldReferenz {
   void derive();
 
   std::string name_;
-  Bereich ersteEbene_;
-  std::vector<Bereich> ebenen_;
+  LayerSpec ersteEbene_;
+  LayerSpecs ebenen_;
   std::shared_ptr<const SemanticIndexTemplate> template_;
   std::string pfad_;
   const IndexFilter* filter_ = nullptr;

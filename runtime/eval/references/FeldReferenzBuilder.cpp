@@ -58,7 +58,7 @@ FeldReferenzBuilder& FeldReferenzBuilder::copyFrom(const FeldReferenz& referenz)
 }
 
 FeldReferenzBuilder& FeldReferenzBuilder::closeOpenRanges(int index) {
-  for (FeldReferenz::Bereich& bereich : entwurf_.ebenen_) {
+  for (LayerSpec& bereich : entwurf_.ebenen_) {
     if (bereich.first == kIndexAusZustand) bereich = {index, index};
   }
   return *this;

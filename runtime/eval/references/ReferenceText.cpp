@@ -23,7 +23,7 @@ std::optional<std::string_view> cutOff(std::string_view& text, std::string_view 
 
 int toIndex(std::string_view text) { return boost::lexical_cast<int>(text.data(), text.size()); }
 
-FeldReferenz::Bereich parseRange(std::string_view text) {
+LayerSpec parseRange(std::string_view text) {
   if (text == "e") return {kIndexAusZustand, kIndexAusZustand};
   for (const int reserved : {kKeinUsb, kSemantischerIndex, kSemantischeEbene}) {
     if (text == std::to_string(reserved)) return {reserved, reserved};
@@ -43,7 +43,7 @@ FeldReferenz feldReferenzAusText(std::string_view text) {
   const std::vector<std::string> pieces = split(trim(text, " "), '@');
   if (pieces.size() < 2) throw std::runtime_error("Die Feldreferenz '" + std::string(text) + "' enthaelt kein '@'.");
 
-  const FeldReferenz::Bereich usb = parseRange(pieces[1]);
+  const LayerSpec usb = parseRange(pieces[1]);
   builder.setName(pieces[0]).setFirstIndexRange(usb.first, usb.second);
   for (const std::string& piece : std::span(pieces).subspan(2)) {
     const auto [from, to] = parseRange(piece);

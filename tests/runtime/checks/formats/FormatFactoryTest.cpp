@@ -1,14 +1,16 @@
 #include <gmock/gmock.h>
-#include <zlib.h>
 
 #include "runtime/base/text/Strings.h"
 #include "runtime/checks/formats/FormatDefinitionString.h"
 #include "runtime/checks/formats/FormatFactory.h"
 #include "tests/support/FormatProbe.h"
+#include "tests/support/TableCaches.h"
 
 namespace torvelrules_46_0 {
 namespace {
 
+using quelt::test::cacheOf;
+using quelt::test::compressed;
 using quelt::test::FormatProbe;
 using testing::ElementsAre;
 using testing::StrEq;
@@ -23,17 +25,6 @@ constexpr std::string_view kFruechte =
     "K; Kartoffel ;t;Hackfrucht\n"
     "R;Roggen;dt;Getreide\n"
     "W;Weizen;kg;Futter\n";
-
-std::string compressed(std::string_view text) {
-  uLongf size = compressBound(text.size());
-  std::string bytes(size, '\0');
-  compress(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
-  return bytes.substr(0, size);
-}
-
-ITableCache cacheOf(std::string_view csv) {
-  return ITableCache(std::vector<MetaTabellenDaten>{{"T", csv.size(), compressed(csv)}});
-}
 
 std::unique_ptr<IFormatDefinition> create(const MetaFormatDaten& daten) {
   static const ITableCache cache = cacheOf(kFruechte);

@@ -78,9 +78,11 @@ TEST(SetTests, OccurrencesAgainstTheValuesOfOtherFields) {
 }
 
 TEST(SetTests, AValueAgainstTheKeysOfItsEnumeration) {
-  inRule([](RuntimeController& run) {
-    const YXOString known[] = {text("Obst")};
+  inRule({.variante = quelt::test::Variante::kFruchtTabelle}, [](RuntimeController& run) {
+    const YXOString own[] = {text("Getreide")};
+    const YXOString known[] = {text("Hackfrucht")};
     const YXOString unknown[] = {YXOString::EMPTY};
+    EXPECT_EQ(run.valueNotInEnumeration(once(), refs("Hauptfrucht@-2@1@1"), own), kKeinFehler);
     EXPECT_EQ(run.valueNotInEnumeration(once(), refs("Hauptfrucht@-2@1@1"), known), kWertFehler);
     EXPECT_EQ(run.valueNotInEnumeration(once(), refs("Hauptfrucht@-2@1@1"), unknown), kKeinFehler);
     EXPECT_EQ(run.valueNotInEnumeration(once(), refs("Frucht@-2@1@3@1"), known), kKeinFehler);

@@ -70,6 +70,19 @@ TEST(Uniqueness, EveryRowThatRepeatsAnotherIsMarked) {
   });
 }
 
+TEST(Uniqueness, NumbersTooLargeToComputeWithRepeatNothing) {
+  inRule({.daten = {}}, [](RuntimeController& run) {
+    // No format of the test data type lets these through, so they go straight into the store.
+    run.getStore().setWert({"Flaeche", {1, 1, 1}, kKeinUsb}, "", "11111111111111111111");
+    run.getStore().setWert({"Flaeche", {1, 2, 1}, kKeinUsb}, "", "22222222222222222222");
+    const int layers[] = {2};
+    RepetitionNotUniqueErrorCache cache;
+    EXPECT_EQ(run.repetitionNotUnique(IterationState({kKeinUsb, 1, 2, 1}), refs("Flaeche@e@e@e@1"), layers, cache, -1),
+              kKeinFehler);
+    EXPECT_EQ(run.hasDuplicateValues(once(), refs("Flaeche@-2@1@1-5@1")), kKeinFehler);
+  });
+}
+
 TEST(Uniqueness, ALayerThatTheRuleLacksIsAnEvaluationError) {
   inRule([](RuntimeController& run) {
     for (const int layer : {0, 3}) {
@@ -107,10 +120,17 @@ TEST(Numbering, GapsBetweenFormCopiesShowInTheDeliveredNumbers) {
          [](RuntimeController& run) { EXPECT_EQ(run.blockNumbersNotContiguous("Anlage"), kKeinFehler); });
 }
 
+/// The second copy of Anlage has the occurrences 1 and 3.
+Setting repeatedForms() {
+  return {.daten = {{"/Hof/Name", "Silo"},
+                    {"/Anlage[1]/Titel", "Stall", 1},
+                    {"/Anlage[1]/Titel", "Scheune", 2},
+                    {"/Anlage[3]/Titel", "Silo", 2}},
+          .variante = quelt::test::Variante::kWiederholteAnlage};
+}
+
 TEST(Numbering, FormsAreFoundByOccurrenceAndCopy) {
-  inRule([](RuntimeController& run) {
-    // The test data type has no form that repeats within a copy, so the store is given one directly.
-    run.getStore().setWert({"Titel", {3, 1}, 2}, "Silo", "Silo");
+  inRule(repeatedForms(), [](RuntimeController& run) {
     const struct {
       const char* form;
       int occurrence, usb;
@@ -130,6 +150,33 @@ TEST(Numbering, FormsAreFoundByOccurrenceAndCopy) {
     EXPECT_EQ(run.occurrenceNumbersNotContiguous("Anlage", 1), kKeinFehler);
     EXPECT_EQ(run.occurrenceNumbersNotContiguous("Anlage", 2), kAuslassungsFehler);
     EXPECT_EQ(run.occurrenceNumbersNotContiguous("Anlage", 3), kKeinFehler);
+  });
+}
+
+TEST(Numbering, AFormIsFoundByItsIndexValueOnlyWithinAGivenCopy) {
+  const auto at = [](const char* titel) { return IterationState({2, kSemantischeEbene, 1}, titel); };
+  const struct {
+    int occurrence, usb;
+    FeldReferenz reference;
+    IterationState state;
+    bool exists;
+  } cases[] = {
+      {kSemantischeEbene, 2, {}, at("Silo"), true},
+      {kSemantischeEbene, 1, {}, at("Silo"), false},
+      {kSemantischeEbene, kJederIndex, {}, at("Silo"), false},
+      {kSemantischeEbene, 2, {}, at("Weide"), false},
+      {kSemantischerIndex, 2, feld(R"(Nummer@2@-4@1#"Silo")"), once(), true},
+      {kSemantischerIndex, 2, feld(R"(Nummer@2@-4@1#"Weide")"), once(), false},
+      {kSemantischerIndex, 2, feld("Nummer@2@-4@1#Name@-2@1@1"), once(), true},
+      {kSemantischerIndex, 2, feld("Nummer@2@-4@1#Name@-2@1@1"), {}, false},
+      {kSemantischerIndex, 2, {}, at("Silo"), false},
+  };
+  inRule(repeatedForms(), [&](RuntimeController& run) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(&c - cases);
+      EXPECT_EQ(holds(run.containerOccurrenceExists("Anlage", c.occurrence, c.usb, c.reference, c.state)), c.exists);
+      EXPECT_NE(holds(run.containerOccurrenceMissing("Anlage", c.occurrence, c.usb, c.reference, c.state)), c.exists);
+    }
   });
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 using quelt::test::occurrence;
 using testing::ElementsAre;
-using Bereich = FeldReferenz::Bereich;
 using Texts = std::vector<std::string>;
 
 Texts walk(const FeldIteration& iteration) {
@@ -32,7 +31,8 @@ Texts walk(MehrfeldIteration& iteration) {
 TEST(FeldReferenz, IsReadFromItsTextForm) {
   const FeldReferenz referenz = feldReferenzAusText(" Wert@e@1-3@-6@7 ->Gruppe#Hauptfrucht@-2@1@1");
   EXPECT_EQ(referenz.getName(), "Wert");
-  EXPECT_THAT(referenz.getLayerSpecs(), ElementsAre(Bereich(-1, -1), Bereich(1, 3), Bereich(-6, -6), Bereich(7, 7)));
+  EXPECT_THAT(referenz.getLayerSpecs(),
+              ElementsAre(LayerSpec(-1, -1), LayerSpec(1, 3), LayerSpec(-6, -6), LayerSpec(7, 7)));
   EXPECT_EQ(referenz.getPfad(), "Gruppe");
   EXPECT_EQ(referenz.getTemplate().getReferenz().getName(), "Hauptfrucht");
   EXPECT_TRUE(referenz.istMehrfach());
@@ -90,7 +90,8 @@ TEST(FeldReferenz, FollowsTheParentStateWhenAskedTo) {
 
 TEST(FeldReferenz, ClosesOnlyTheRepetitionLayersThatFollowTheState) {
   const FeldReferenz closed = FeldReferenzBuilder().copyFrom(feld("Menge@e@e@2-4@e")).closeOpenRanges(5).build();
-  EXPECT_THAT(closed.getLayerSpecs(), ElementsAre(Bereich(-1, -1), Bereich(5, 5), Bereich(2, 4), Bereich(5, 5)));
+  EXPECT_THAT(closed.getLayerSpecs(),
+              ElementsAre(LayerSpec(-1, -1), LayerSpec(5, 5), LayerSpec(2, 4), LayerSpec(5, 5)));
 }
 
 TEST(FeldReferenz, IsOrderedByNameRangesTemplateAndColumn) {
