@@ -33,6 +33,7 @@ enum class ResultCode : std::int32_t {
   kTooManyBlocks = 610301115,
   kNoDataPart = 610301252,
 
+  kInvalidPrintTemplate = 610501001,
   kPdfNotWritable = 610501004,
 };
 

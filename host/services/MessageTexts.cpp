@@ -52,6 +52,8 @@ std::string_view meaningOf(iface::ResultCode code) {
       return "the document has more blocks than the data type allows";
     case kNoDataPart:
       return "the document has no DatenTeil";
+    case kInvalidPrintTemplate:
+      return "the print template is unusable; the log has the reason";
     case kPdfNotWritable:
       return "the PDF file cannot be written";
   }
