@@ -35,4 +35,14 @@ class IFeldtypVordefiniert {
   }
 };
 
+/// Gives a verifier its one instance, which is created on first use and lives until the module is unloaded.
+template <typename Verifier>
+class SharedVerifier : public IFeldtypVordefiniert {
+ public:
+  static const Verifier& getInstance() {
+    static const Verifier verifier{};
+    return verifier;
+  }
+};
+
 }  // namespace torvelrules_46_0

@@ -5,6 +5,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "runtime/checks/verifiers/Ziffern.h"
+
 namespace torvelrules_46_0 {
 namespace {
 
@@ -13,27 +15,13 @@ constexpr std::size_t kAnzahlFaktoren = kSteuernummerLaenge - 1;
 // Factors and summands are the caller's and may be any `int`.
 using Wide = std::int64_t;
 
-Wide ziffer(std::string_view ziffern, std::size_t position) { return ziffern[position] - '0'; }
-
 Wide nichtNegativ(Wide n) {
   if (n < 0) throw std::domain_error("Parameter ist negativ.");
   return n;
 }
 
-/// What is missing to the next multiple of `modul`.
-Wide ergaenzung(Wide summe, int modul) {
-  const Wide rest = summe % modul;
-  return rest == 0 ? 0 : modul - rest;
-}
-
 /// The digit sum, repeated until one digit remains.
 Wide einstelligeQuersumme(Wide n) { return n == 0 ? 0 : 1 + (n - 1) % 9; }
-
-Wide gewichteteSumme(std::string_view ziffern, std::span<const int> faktoren) {
-  Wide summe = 0;
-  for (std::size_t i = 0; i < faktoren.size(); ++i) summe += ziffer(ziffern, i) * faktoren[i];
-  return summe;
-}
 
 Wide modifiziertesElferVerfahren(std::string_view ziffern, std::span<const int> faktoren) {
   Wide summe = 0;

@@ -11,11 +11,6 @@ namespace {
 
 using enum FeldtypFehlerId;
 
-// The layout of the internal form.
-constexpr std::size_t kPrefixLaenge = 2;
-constexpr std::size_t kFinanzamtLaenge = 4;
-constexpr std::size_t kBezirkPosition = kFinanzamtLaenge + 1;
-
 constexpr int kKeinFinanzamt = -1;
 constexpr char kPrefixTrenner = '@';
 
@@ -63,11 +58,6 @@ Konvertierung ungueltigeEingabe(std::string_view wert) {
 }
 
 }  // namespace
-
-const SteuernummerVerifier& SteuernummerVerifier::getInstance() {
-  static const SteuernummerVerifier verifier{};
-  return verifier;
-}
 
 FeldtypFehlerId SteuernummerVerifier::verify(std::string_view wert, IDefdatenSteuernummer* defdaten) const {
   if (!hatDreizehnZiffern(wert) || wert[kFinanzamtLaenge] != '0') return kSteuernummerForm;
