@@ -1,0 +1,83 @@
+#include <filesystem>
+
+#include <dlfcn.h>
+
+#include "tests/e2e/ModuleTest.h"
+#include "tests/support/host/Shell.h"
+#include "tests/support/host/TemporaryFolder.h"
+#include "util/Strings.h"
+
+namespace quelt::test {
+namespace {
+
+using iface::ServiceType;
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+using LoadedModule = ModuleTest;
+
+TEST(ModuleFile, ExportsSixFunctionsAndNothingElse) {
+  const ShellResult result = runShell("nm --dynamic --defined-only --just-symbols " + shellWord(QUELT_MODULE));
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_THAT(util::split(util::trim(result.out), "\n"),
+              testing::UnorderedElementsAre(
+                  "quelt_plugin2_initialize", "quelt_plugin_get_types", "quelt_plugin_get_dataprocessing_service_ustva",
+                  "quelt_plugin_get_processinginformation_service_ustva",
+                  "quelt_plugin_get_schema_resolver_service_ustva", "quelt_plugin_get_selectlistservice_ustva"));
+}
+
+TEST(ModuleFile, IsUnloadedAndWorksWhenLoadedAgain) {
+  const std::string document = transferDocument(typicalVoranmeldung());
+  for (int round = 0; round < 2; ++round) {
+    {
+      const host::Module module(QUELT_MODULE);
+      EXPECT_EQ(codeOf(host::Processor(module).check(document, {.makerId = kMakerId})), 0);
+    }
+    EXPECT_EQ(dlopen(QUELT_MODULE, RTLD_NOW | RTLD_NOLOAD), nullptr);
+  }
+}
+
+TEST_F(LoadedModule, ReportsItsVersionsAndRegistersFourServices) {
+  EXPECT_THAT(module.versions(), FieldsAre("38, 3, 8, 0", "2023, 38, 3, 8", "38.0.0.0"));
+
+  const iface::PluginInfoMap info = {{"Datenart", "UStVA"},
+                                     {"Label-Information", "5.0"},
+                                     {"Veranlagungszeitraum", "2023"},
+                                     {"YXO Runtime-Version", "46_0"}};
+  iface::PluginInfoMap withTemplate = info;
+  withTemplate["Druckvorlage-Information"] = "2023_ustva.xml*5.0";
+  EXPECT_THAT(module.registrations(),
+              ElementsAre(FieldsAre(ServiceType::kSelectList, _, "UStVA_2023", info),
+                          FieldsAre(ServiceType::kProcessingInfo, _, "UStVA_2023", info),
+                          FieldsAre(ServiceType::kSchemaResolver, _, "UStVA_2023", info),
+                          FieldsAre(ServiceType::kDataProcessing, _, "UStVA_2023", withTemplate)));
+}
+
+TEST_F(LoadedModule, ReportsTheProgressOfBothPhases) {
+  std::vector<std::string> reports;
+  const auto record = [&](iface::ProgressPhase phase, std::size_t done, std::size_t total) {
+    reports.push_back(std::to_string(static_cast<int>(phase)) + ": " + std::to_string(done) + "/" +
+                      std::to_string(total));
+  };
+  host::Processor(module, settings, record).check(transferDocument(repeated(voranmeldung(), 2)), options);
+  EXPECT_THAT(reports, ElementsAre("10: 0/2", "10: 1/2", "10: 2/2", "30: 0/2", "30: 1/2", "30: 2/2"));
+}
+
+TEST_F(LoadedModule, ProbesThePdfFilesWithoutLeavingATrace) {
+  const TemporaryFolder folder;
+  options.printRequested = true;
+  std::vector<Block> blocks = repeated(voranmeldung(), 2);
+
+  options.pdfFileName = folder / "%t.pdf";
+  EXPECT_EQ(codeOf(check(blocks)), 0);
+  options.pdfFileName = folder / "missing/%t.pdf";
+  EXPECT_EQ(codeOf(check(blocks)), 610501004);
+  options.pdfFileName = folder / "%t.pdf";
+  blocks[1].ticket = "../outside";
+  EXPECT_EQ(codeOf(check(blocks)), 610001032);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+}  // namespace
+}  // namespace quelt::test
