@@ -106,7 +106,11 @@ Path fromWidePath(const char16_t* widePath) {
   if (widePath == nullptr) return {};
   try {
     return std::filesystem::path(widePath).string();
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& error) {
+    if (error.code() != std::errc::illegal_byte_sequence) {
+      throw QueltException("Fehler bei der Pfadkonvertierung von Unicode- nach Multibyte-Encoding" +
+                           std::to_string(error.code().value()));
+    }
     throw QueltException(kEnvironmentError,
                          "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
   }

@@ -25,24 +25,26 @@ MetaContainer::MetaContainer(const MetaContainerDaten& daten, const MetaContaine
   info_.pfadName = daten.pfadName;
   if (parent) {
     info_.parent = &parent->info_;
-    info_.maxIndices = parent->info_.maxIndices;
     info_.maxUsb = parent->info_.maxUsb;
-  } else {
-    // Copies exist of whole forms only.
-    if (daten.maxUsb != kKeineAngabe) info_.maxUsb = daten.maxUsb;
-    usbIndexFeldPfad_ = daten.usbIndexFeld;
+  } else if (daten.maxUsb != kKeineAngabe) {
+    info_.maxUsb = daten.maxUsb;  // Copies exist of whole forms only.
   }
-  info_.maxIndices.push_back(daten.maxIndex);
+  setMaxIndices(parent, daten.maxIndex);
   if (!daten.indexFelder.empty()) indexFeldNamen_ = split(daten.indexFelder, ',');
 
   entity_.setText(KEY_Name, lastPathElement(daten.pfadName));
   entity_.setText(KEY_PfadName, daten.pfadName);
-  entity_.setWert(KEY_MaxIndices, info_.maxIndices);
   if (daten.maxIndex != 0) entity_.setWert(KEY_MaxIndex, daten.maxIndex);
   if (daten.maxUsb != kKeineAngabe) entity_.setWert(KEY_MaxUSB, daten.maxUsb);
   entity_.setWert(KEY_IndexFields, &getIndexFelder());
   entity_.setAnnotationen(std::move(annotationen));
   setUsbIndexFeld(nullptr);
+}
+
+void MetaContainer::setMaxIndices(const MetaContainer* parent, int maxIndex) {
+  if (parent) info_.maxIndices = parent->info_.maxIndices;
+  info_.maxIndices.push_back(maxIndex);
+  entity_.setWert(KEY_MaxIndices, info_.maxIndices);
 }
 
 void MetaContainer::addFeld(const IMetaFeld& feld) {

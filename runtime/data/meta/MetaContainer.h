@@ -19,6 +19,8 @@ class MetaContainer final : public IMetaContainer {
   void addContainer(const IMetaContainer& container) { unterContainer_.push_back(&container); }
   void addFeld(const IMetaFeld& feld);
   void addRegel(const IMetaRegel& regel) { regeln_.push_back(&regel); }
+  /// For a top-level container: names the field that numbers the form copies, before that field exists.
+  void setUsbIndexFeldPfad(std::string_view pfad) { usbIndexFeldPfad_ = pfad; }
   void setUsbIndexFeld(const IMetaFeld* feld) { entity_.setWert(KEY_USBIndexFeld, feld); }
   /// Publishes the three lists of children, once all of them are added.
   void speichereListen();
@@ -38,6 +40,8 @@ class MetaContainer final : public IMetaContainer {
   const std::string& getUsbIndexFeldPfad() const { return usbIndexFeldPfad_; }
 
  private:
+  void setMaxIndices(const MetaContainer* parent, int maxIndex);
+
   MetaEntity entity_;
   ElementInfo info_;
   ContainerListe unterContainer_;

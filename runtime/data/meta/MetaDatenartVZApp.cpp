@@ -1,7 +1,5 @@
 #include "runtime/data/meta/MetaDatenartVZApp.h"
 
-#include <algorithm>
-
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "runtime/base/text/Paths.h"
@@ -83,13 +81,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartDaten& datenart, std::spa
                                      std::span<const MetaContainerDaten> container, const ITableCache* tableCache)
     : name_(makeName(datenart)), entity_(datenartSchluessel()), tableCache_(tableCache) {
   storeProperties(datenart);
-
-  for (const MetaContainerDaten& daten : container) addContainer(daten);
-  entity_.setWert(KEY_MetaContainerListe, ContainerListe(topContainer_.begin(), topContainer_.end()));
-  entity_.setWert(KEY_IndexFields, std::ranges::any_of(container, [](const MetaContainerDaten& daten) {
-                    return !daten.indexFelder.empty();
-                  }));
-
+  initContainer(container);
   for (const MetaFeldDaten& daten : felder) addFeld(daten);
   for (const auto& feld : felder_) feld->link();
   for (const MetaRegelDaten& daten : regeln) addRegel(daten);
@@ -140,6 +132,16 @@ void MetaDatenartVZApp::storeProperties(const MetaDatenartDaten& daten) {
   setXMLWriter(nullptr);
 }
 
+void MetaDatenartVZApp::initContainer(std::span<const MetaContainerDaten> container) {
+  bool hatIndexFelder = false;
+  for (const MetaContainerDaten& daten : container) {
+    addContainer(daten);
+    if (!daten.indexFelder.empty()) hatIndexFelder = true;
+  }
+  entity_.setWert(KEY_MetaContainerListe, ContainerListe(topContainer_.begin(), topContainer_.end()));
+  entity_.setWert(KEY_IndexFields, hatIndexFelder);
+}
+
 void MetaDatenartVZApp::addContainer(const MetaContainerDaten& daten) {
   MetaContainer* parent = parentPath(daten.pfadName).empty() ? nullptr : &getParentContainer(daten.pfadName);
   MetaContainer& container = *container_.emplace_back(
@@ -148,6 +150,7 @@ void MetaDatenartVZApp::addContainer(const MetaContainerDaten& daten) {
   if (parent) {
     parent->addContainer(container);
   } else {
+    container.setUsbIndexFeldPfad(daten.usbIndexFeld);
     topContainer_.push_back(&container);
   }
 }
@@ -250,8 +253,9 @@ boost::any MetaDatenartVZApp::getSortedData(const MetaParameter& parameter) cons
         "Logger can be specified.");
   }
   const auto* daten = boost::any_cast<IDaten*>(&parameter.front());
-  if (!daten || !*daten)
+  if (!daten || !*daten) {
     throw std::runtime_error("The first parameter for sorting must be the data to sort (IDaten*).");
+  }
   const auto* ergebnis = boost::any_cast<IErgebnis*>(&parameter[1]);
   if (!ergebnis || !*ergebnis) {
     throw std::runtime_error("The second parameter for sorting must be an IErgebnis* taking possible errors.");

@@ -67,6 +67,7 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp {
   template <typename T>
   using Index = std::unordered_map<std::string_view, T*>;
 
+  void initContainer(std::span<const MetaContainerDaten> container);
   void addContainer(const MetaContainerDaten& daten);
   void addFeld(const MetaFeldDaten& daten);
   void addRegel(const MetaRegelDaten& daten);

@@ -7,6 +7,7 @@
 #include "runtime/base/ValidierungsModus.h"
 #include "runtime/base/text/Paths.h"
 #include "runtime/checks/formats/FormatDefinitionString.h"
+#include "runtime/data/meta/MetaQueries.h"
 
 namespace torvelrules_46_0 {
 namespace {
@@ -227,7 +228,7 @@ int FeldWerteSpeicher::getMaxIndex(std::string_view formName) const {
 
 int FeldWerteSpeicher::getMaxUsb() const {
   if (!usbVerwendet_) return 0;
-  return meta_.getUsbIndexFelder().empty() ? maxUsb_ : usbZuordnung_.getAnzahlNummern();
+  return hatUsbIndexFelder(meta_) ? usbZuordnung_.getAnzahlNummern() : maxUsb_;
 }
 
 int FeldWerteSpeicher::getEbenenMaximum(int position) const {

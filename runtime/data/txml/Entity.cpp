@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/base/text/Paths.h"
+#include "runtime/data/meta/MetaQueries.h"
 #include "runtime/data/meta/Properties.h"
 
 namespace torvelrules_46_0 {
@@ -14,7 +15,7 @@ std::ptrdiff_t positionIn(const Liste& liste, typename Liste::value_type element
   return std::ranges::find(liste, element) - liste.begin();
 }
 
-Entity& addChild(Entity& parent, Entity::Place place, std::string_view fullName) {
+Entity& addChild(Entity& parent, EntityPlace place, std::string_view fullName) {
   Entity& child = *parent.children.emplace(std::move(place), std::make_unique<Entity>())->second;
   child.fullName = fullName;
   return child;
@@ -37,9 +38,9 @@ Entity& addFeld(Entity& document, const IIdentifier& identifier, const IMetaFeld
     const IMetaContainer* container = findContainer(datenart, name);
     // The data type lists its top-level containers under the same key as a container its sub-containers.
     const auto& siblings = property<ContainerListe>(*parentMeta, IMetaContainer::KEY_ContainerListe);
-    Entity::Place place = {.isGroup = true,
-                           .modelPosition = positionIn(siblings, container),
-                           .indizes = subVector(indizes, 0, static_cast<std::size_t>(depth) + 1)};
+    EntityPlace place = {.isGroup = true,
+                         .modelPosition = positionIn(siblings, container),
+                         .indizes = subVector(indizes, 0, static_cast<std::size_t>(depth) + 1)};
     const auto known = parent->children.find(place);
     parent = known != parent->children.end() ? known->second.get() : &addChild(*parent, std::move(place), name);
     parentMeta = container;
@@ -81,7 +82,7 @@ Entity buildEntityTree(const IDaten& daten, const IMetaDatenartVZApp& datenart) 
     if (feld == nullptr) {
       throw std::invalid_argument("The field identifier '" + pfad + "' is not modelled in the meta data.");
     }
-    if (property<bool>(*feld, IMetaFeld::KEY_TransientField)) continue;
+    if (isTransientField(*feld)) continue;
 
     Entity& element = addFeld(document, identifier, *feld, datenart);
     element.feld.emplace(identifier);

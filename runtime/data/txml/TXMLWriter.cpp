@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "runtime/base/text/Paths.h"
+#include "runtime/data/meta/MetaQueries.h"
 #include "runtime/data/meta/Properties.h"
 #include "runtime/data/txml/Entity.h"
 #include "runtime/data/txml/EscapeXml.h"
@@ -44,16 +45,15 @@ class TXMLWriterInternal {
 
  private:
   std::string mainPart(const Entity& document) const {
-    const std::string rootName = text(D::KEY_tXMLRootElementName);
-    const bool groupAsRoot = property<bool>(datenart_, D::KEY_tXMLRootGroupLevelAsRoot);
+    const std::string& rootName = getTXMLRootElementName(datenart_);
+    const bool groupAsRoot = isTXMLRootGroupLevelAsRoot(datenart_);
     std::string xml;
     for (const auto& [place, root] : document.children) {
       if (nameOf(*root) != kAnhaenge) append(*root, groupAsRoot ? rootName : nameOf(*root), xml);
     }
     if (!groupAsRoot || xml.empty()) xml = '<' + rootName + '>' + xml + "</" + rootName + '>';
 
-    const std::string version = text(property<bool>(datenart_, D::KEY_VZbasiert) ? D::KEY_VZ : D::KEY_AppVersion);
-    std::string attributes = mainNamespace() + xmlAttribute("version", version);
+    std::string attributes = mainNamespace() + xmlAttribute("version", version());
     if (referenzen_ != nullptr) {
       attributes += attributeIfSet("rabeId", referenzen_->getRabeId());
       attributes += attributeIfSet("verifikationsId", referenzen_->getVerifikationsId());
@@ -63,7 +63,7 @@ class TXMLWriterInternal {
   }
 
   std::string attachmentsPart(const Entity& document) const {
-    const std::string schema = text(D::KEY_tXMLSchemaSpecificationVersion);
+    const std::string& schema = getTXMLSchemaSpecificationVersion(datenart_);
     const bool newerSchema = !schema.empty() && schema != kAltesSchema;
     std::string xml;
     for (const auto& [place, root] : document.children) {
@@ -71,8 +71,8 @@ class TXMLWriterInternal {
     }
     if (xml.empty()) return xml;
 
-    const std::string xmlns = newerSchema ? xmlAttribute("xmlns", text(D::KEY_AnhaengeNamespace)) : mainNamespace();
-    addToFirstTag(xml, xmlns + xmlAttribute("version", text(D::KEY_AnhaengeVersion)));
+    const std::string xmlns = newerSchema ? xmlAttribute("xmlns", getAnhaengeNamespace(datenart_)) : mainNamespace();
+    addToFirstTag(xml, xmlns + xmlAttribute("version", getAnhaengeVersion(datenart_)));
     return xml;
   }
 
@@ -87,8 +87,12 @@ class TXMLWriterInternal {
     xml.append("</").append(name).append(">");
   }
 
-  std::string mainNamespace() const { return attributeIfSet("xmlns", text(D::KEY_DVLNamespace)); }
-  std::string text(std::string_view key) const { return propertyOr<std::string>(datenart_, key); }
+  std::string mainNamespace() const { return attributeIfSet("xmlns", getDVLNamespace(datenart_)); }
+
+  std::string version() const {
+    const bool vzBasiert = property<bool>(datenart_, D::KEY_VZbasiert);
+    return propertyOr<std::string>(datenart_, vzBasiert ? D::KEY_VZ : D::KEY_AppVersion);
+  }
 
   const D& datenart_;
   /// Null unless references are written.

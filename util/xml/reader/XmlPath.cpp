@@ -42,11 +42,12 @@ XmlPath parseXmlPath(std::string_view text) {
 std::string toPathText(XmlPathView path) {
   std::string text;
   for (const XmlPathStep& step : path) {
-    // The slash of the next step completes a descendant step.
-    text.append(step.kind == Kind::kAttribute ? "/@" : "/").append(step.name);
+    text += '/';
+    if (step.kind == Kind::kAttribute) text += '@';
+    if (step.kind == Kind::kDescendant) text += '/';
+    text += step.name;
     if (step.index != XmlPathStep::kAnyIndex) text.append("[").append(toString(step.index)).append("]");
   }
-  if (!path.empty() && isDescendant(path.back())) text += '/';
   return text;
 }
 

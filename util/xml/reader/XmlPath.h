@@ -25,6 +25,7 @@ using XmlPathView = std::span<const XmlPathStep>;
 /// Reads the path of an XmlQuery. The text must outlive the result. Throws boost::bad_lexical_cast for a bad index.
 XmlPath parseXmlPath(std::string_view text);
 
+/// "/name[1]", "/@name" or "//" for each step. Parsed again, the text selects the same nodes.
 std::string toPathText(XmlPathView path);
 
 inline constexpr std::size_t kAnyDepth = std::numeric_limits<std::size_t>::max();

@@ -13,8 +13,9 @@ std::string_view qualifiedName(std::string_view tag) { return tag.substr(1, tag.
 
 XmlTransformer::XmlTransformer(std::string_view document, TransformationList& transformations, std::string& output)
     : rest_(document), transformations_(transformations), output_(output) {
-  for (const TransformationList::Entry& entry : transformations.getEntries())
+  for (const TransformationList::Entry& entry : transformations.getEntries()) {
     paths_.push_back(parseXmlPath(entry.path));
+  }
   output.reserve(output.size() + document.size());
 }
 
