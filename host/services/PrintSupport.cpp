@@ -35,8 +35,8 @@ std::optional<std::string> PrintSupport::formatStNr(std::string_view steuernumme
   return text;
 }
 
-std::optional<PrintSupport::FinanzamtName> PrintSupport::getFinanzamtName(std::string_view /*finanzamtsnummer*/) const {
-  return std::nullopt;
+std::optional<PrintSupport::FinanzamtName> PrintSupport::getFinanzamtName(std::string_view finanzamtsnummer) const {
+  return FinanzamtName{.name = std::string(finanzamtsnummer)};
 }
 
 std::optional<std::string> PrintSupport::convertToBescheidEWAz(std::string_view /*aktenzeichen*/) const {
