@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "comp/queltyxo2/assets/2023_ustva.xml.h"
 #include "comp/queltyxo2/assets/UStVA-2023-Nutzdaten.xsd.h"
 #include "comp/queltyxo2/assets/UStVA-2023.xsd.h"
 #include "comp/queltyxo2/assets/torvel11_UStVA_2023_extern.xsd.h"
@@ -67,7 +68,9 @@ void initialize(iface::IRegistration& registration) {
 
 std::unique_ptr<iface::ITorvelDataProcessingService> createDataProcessingService(
     std::unique_ptr<iface::IHostContext> host) {
-  return std::make_unique<UStVADataProcessingService>(getValidator(), processingProperties(), std::move(host));
+  const iface::CompressedFile printTemplate{embedded::print_template::kBytes, embedded::print_template::kOriginalSize};
+  return std::make_unique<UStVADataProcessingService>(getValidator(), processingProperties(), printTemplate,
+                                                      std::move(host));
 }
 
 std::unique_ptr<iface::IProcessingInfoService> createProcessingInfoService(std::unique_ptr<iface::IHostContext> host) {

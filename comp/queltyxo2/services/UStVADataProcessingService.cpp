@@ -1,5 +1,6 @@
 #include "comp/queltyxo2/services/UStVADataProcessingService.h"
 
+#include "comp/queltyxo2/print/PrintRun.h"
 #include "comp/queltyxo2/result/ResultDocument.h"
 #include "comp/queltyxo2/services/TransferDocument.h"
 #include "comp/queltyxo2/steps/UStVAProcessingSteps.h"
@@ -26,9 +27,14 @@ ResultCode UStVADataProcessingService::process(iface::IRequest& request, const i
   return result;
 }
 
-ResultCode UStVADataProcessingService::print(iface::IRequest& /*request*/, const iface::PrintSupport& /*printSupport*/,
-                                             iface::IPrintEngine& /*engine*/) const {
-  return ResultCode::kUnsupportedOperation;
+ResultCode UStVADataProcessingService::print(iface::IRequest& request, const iface::PrintSupport& printSupport,
+                                             iface::IPrintEngine& engine) const {
+  const yxo2::PrintRun run{.request = request,
+                           .engine = engine,
+                           .printSupport = printSupport,
+                           .properties = getDataProcessingInfo().getProperties(),
+                           .datenart = validator_.getMetaDatenartVZApp()};
+  return yxo2::printRequest(getHost(), run, printTemplate_);
 }
 
 }  // namespace quelt::ustva

@@ -9,12 +9,14 @@
 
 namespace quelt::ustva {
 
-/// Reads, checks and prints advance returns. The validator must outlive it.
+/// Reads, checks and prints advance returns. The validator and the template must outlive it.
 class UStVADataProcessingService final : public yxo2::TorvelDataProcessingService {
  public:
   UStVADataProcessingService(const rules::ITRValidator& validator, iface::ProcessingProperties properties,
-                             std::unique_ptr<iface::IHostContext> host)
-      : TorvelDataProcessingService(std::move(properties), std::move(host)), validator_(validator) {}
+                             iface::CompressedFile printTemplate, std::unique_ptr<iface::IHostContext> host)
+      : TorvelDataProcessingService(std::move(properties), std::move(host)),
+        validator_(validator),
+        printTemplate_(printTemplate) {}
 
   ResultCode readNutzdaten(iface::IRequest& request) const override;
   /// Throws `XmlError` when the incoming result document cannot be read.
@@ -29,6 +31,7 @@ class UStVADataProcessingService final : public yxo2::TorvelDataProcessingServic
 
  private:
   const rules::ITRValidator& validator_;
+  iface::CompressedFile printTemplate_;
 };
 
 }  // namespace quelt::ustva
