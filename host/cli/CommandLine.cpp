@@ -35,6 +35,17 @@ void addOptions(CLI::App& app, CheckCommand& command) {
   addCountOption(app, "--max-hints", command.maxHints, "List at most N hints (default: 20)");
 }
 
+void addOptions(CLI::App& app, PrintCommand& command) {
+  addOptions(app, command.check);
+  app.add_option("--output", command.check.request.pdfFileName,
+                 "The PDF; with several blocks, each one's ticket replaces %t or goes before the extension")
+      ->required()
+      ->type_name("FILE.pdf");
+  app.add_option("--template", command.templateFile, "A print template in place of the module's own")
+      ->check(CLI::ExistingFile.description(""))
+      ->type_name("FILE");
+}
+
 void addOptions(CLI::App& app, SchemaCommand& command) {
   app.add_option("NAME", command.name, "The schema to write")->type_name("");
 }
@@ -85,11 +96,13 @@ std::string describeWrongUsage(const CLI::App& app, const CLI::ParseError& error
 
 std::optional<Invocation> parseCommandLine(int argc, const char* const* argv, Console& console) {
   Invocation invocation;
-  CLI::App app("Checks German VAT advance returns for 2023 with the UStVA module.", "quelt-host");
+  CLI::App app("Checks and prints German VAT advance returns for 2023 with the UStVA module.", "quelt-host");
   app.footer("Exit status: 0 no findings or hints only, 1 errors found, 2 anything else.");
   app.get_formatter()->label("SUBCOMMAND", "COMMAND");
   addCommonOptions(app, invocation);
   addCommand<CheckCommand>(app, invocation, "check", "Check a transfer document and write the result document");
+  addCommand<PrintCommand>(app, invocation, "print",
+                           "The same, and unless errors are found, print each block as a PDF");
   addCommand<SchemaCommand>(app, invocation, "schema", "List the schemas' names, or write one schema");
   addCommand<ListsCommand>(app, invocation, "lists", "Write the values that open enumerations offer");
   addCommand<InfoCommand>(app, invocation, "info", "Show the module's versions, services and processing properties");

@@ -40,6 +40,12 @@ struct CheckCommand {
   std::optional<std::int32_t> maxHints;
 };
 
+struct PrintCommand {
+  CheckCommand check;
+  /// Empty for the module's own template.
+  std::string templateFile;
+};
+
 struct SchemaCommand {
   /// Empty for the list of names.
   std::string name;
@@ -52,9 +58,10 @@ struct ListsCommand {
 
 struct InfoCommand {};
 
-using Command = std::variant<CheckCommand, SchemaCommand, ListsCommand, InfoCommand>;
+using Command = std::variant<CheckCommand, PrintCommand, SchemaCommand, ListsCommand, InfoCommand>;
 
 ExitStatus run(const CheckCommand& command, const Environment& environment);
+ExitStatus run(const PrintCommand& command, const Environment& environment);
 ExitStatus run(const SchemaCommand& command, const Environment& environment);
 ExitStatus run(const ListsCommand& command, const Environment& environment);
 ExitStatus run(const InfoCommand& command, const Environment& environment);
