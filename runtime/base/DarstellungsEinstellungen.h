@@ -14,8 +14,6 @@ class DarstellungsEinstellungen {
   /// `jahr` completes dates without a year. Throws `UngueltigeDarstellungsInformationException`.
   DarstellungsEinstellungen(char standardDezimalTrenner, const DarstellungsInformation& information, int jahr);
 
-  const DarstellungsInformation& getDarstellungsInformation() const { return information_; }
-
   bool isKonvertiereSteuernummer() const { return konvertiereSteuernummer_; }
   bool isKonvertiereEnumerationen() const { return konvertiereEnumerationen_; }
 

@@ -4,7 +4,8 @@
 #include <charconv>
 #include <cstddef>
 #include <limits>
-#include <stdexcept>
+
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 namespace torvelrules_46_0 {
 namespace {
@@ -114,13 +115,16 @@ int toInt(std::string_view text) {
   return text.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
-int parseInt(std::string_view text) {
+std::optional<int> tryParseInt(std::string_view text) {
   int value = 0;
   const auto [end, error] = readInt(text, value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    throw std::invalid_argument("'" + std::string(text) + "' ist keine ganze Zahl.");
-  }
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+int parseInt(std::string_view text) {
+  if (const std::optional<int> value = tryParseInt(text)) return *value;
+  throw boost::bad_lexical_cast(typeid(std::string), typeid(int));
 }
 
 std::vector<int> parseCommaList(std::string_view text) {

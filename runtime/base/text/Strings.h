@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,9 +56,11 @@ std::string toLower(std::string_view text);
 
 /// The leading decimal integer, after optional white space and a sign; 0 without one. Saturates.
 int toInt(std::string_view text);
-/// The integer that is the whole text, with an optional sign. Throws `std::invalid_argument` for anything else.
+/// The integer that is the whole text, with an optional sign.
+std::optional<int> tryParseInt(std::string_view text);
+/// The same, but throws `boost::bad_lexical_cast` for any other text.
 int parseInt(std::string_view text);
-/// The integers of a text such as "3,4". Throws `std::invalid_argument` for a piece that is none, even an empty one.
+/// The integers of a text such as "3,4". Throws as `parseInt` for a piece that is none, even an empty one.
 std::vector<int> parseCommaList(std::string_view text);
 
 }  // namespace torvelrules_46_0

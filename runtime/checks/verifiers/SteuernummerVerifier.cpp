@@ -45,14 +45,6 @@ void requireDefdaten(const IDefdatenSteuernummer* defdaten) {
   }
 }
 
-std::optional<int> liesPrefix(std::string_view text) {
-  try {
-    return parseInt(text);
-  } catch (const std::invalid_argument&) {
-    return std::nullopt;
-  }
-}
-
 Konvertierung ungueltigeEingabe(std::string_view wert) {
   return {std::string(wert), "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben."};
 }
@@ -96,7 +88,7 @@ Konvertierung SteuernummerVerifier::convertToInternal(std::string_view wert, IDe
                              "getrennt durch das Zeichen '@', auch die Bundeslandnummer enthalten.");
   }
   const std::string_view prefixText = wert.substr(trenner + 1);
-  const std::optional<int> prefix = liesPrefix(prefixText);
+  const std::optional<int> prefix = tryParseInt(prefixText);
   if (!prefix) return ungueltigeEingabe(wert);
 
   const IFormatierung& formatierung = defdaten->getFormatierung(*prefix);

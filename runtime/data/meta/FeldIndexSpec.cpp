@@ -24,7 +24,7 @@ RtInternalIdentifier FeldIndexSpec::toInternalIdentifier(const std::vector<int>&
 
 FeldIndexSpec parseFeldIndexSpec(std::string_view text) {
   const std::vector<std::string> pieces = split(text, '[');
-  if (pieces.size() < 2 || !pieces[1].ends_with(']') || !text.ends_with(']')) {
+  if (pieces.size() < 2 || !pieces[1].ends_with(']') || !text.ends_with(']') || text.ends_with("[]")) {
     throw std::invalid_argument("Ungueltige Feldangabe <" + std::string(text) + ">");
   }
   const auto inBrackets = [](std::string_view piece) { return piece.substr(0, piece.size() - 1); };

@@ -25,7 +25,8 @@ struct FeldIndexSpec {
   int usb = 1;
 };
 
-/// Reads "Name[1,-1,1]", or "Name[2][1,-1,1]" with the form copy first. Throws `std::invalid_argument` for other text.
+/// Reads "Name[1,-1,1]", or "Name[2][1,-1,1]" with the form copy first. Throws `std::invalid_argument` for missing or
+/// empty brackets, and `boost::bad_lexical_cast` for an index that is no integer.
 FeldIndexSpec parseFeldIndexSpec(std::string_view text);
 
 }  // namespace torvelrules_46_0

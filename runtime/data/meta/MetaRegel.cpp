@@ -20,11 +20,7 @@ const SchluesselMenge& regelSchluessel() {
 std::vector<int> parseIndexSpec(std::string_view indexSpec) {
   std::vector<int> indizes;
   for (const std::string& piece : split(indexSpec, ',')) {
-    try {
-      indizes.push_back(parseInt(piece));
-    } catch (const std::invalid_argument&) {
-      continue;  // Only numbers stand for a layer.
-    }
+    if (const std::optional<int> index = tryParseInt(piece)) indizes.push_back(*index);
   }
   return indizes;
 }

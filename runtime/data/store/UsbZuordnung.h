@@ -18,8 +18,8 @@ class UsbZuordnung {
 
   /// The assigned number of a delivered occurrence. A copy that has none yet gets one.
   int getUsb(const RtInternalIdentifier& identifier);
-  /// Numbers the copy that an accepted value lies on. Throws `std::invalid_argument` when a USB index field holds no
-  /// integer.
+  /// Numbers the copy that an accepted value lies on. Throws `boost::bad_lexical_cast` when a USB index field holds
+  /// no integer.
   void vergebeUsb(const RtInternalIdentifier& identifier, std::string_view wert);
   /// Adds each identifier to `ziel`, with its assigned number.
   void uebertrageMitUsb(const std::set<RtInternalIdentifier>& identifiers, std::set<RtInternalIdentifier>& ziel);

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <boost/lexical_cast.hpp>
-
 #include "runtime/base/text/Strings.h"
 #include "runtime/eval/references/FeldReferenzBuilder.h"
 
@@ -21,16 +19,14 @@ std::optional<std::string_view> cutOff(std::string_view& text, std::string_view 
   return tail;
 }
 
-int toIndex(std::string_view text) { return boost::lexical_cast<int>(text.data(), text.size()); }
-
 LayerSpec parseRange(std::string_view text) {
   if (text == "e") return {kIndexAusZustand, kIndexAusZustand};
   for (const int reserved : {kKeinUsb, kSemantischerIndex, kSemantischeEbene}) {
     if (text == std::to_string(reserved)) return {reserved, reserved};
   }
   const std::size_t lastDash = text.rfind('-');
-  const int from = toIndex(text.substr(0, text.find('-')));
-  return {from, lastDash == std::string_view::npos ? from : toIndex(text.substr(lastDash + 1))};
+  const int from = parseInt(text.substr(0, text.find('-')));
+  return {from, lastDash == std::string_view::npos ? from : parseInt(text.substr(lastDash + 1))};
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include <boost/lexical_cast/try_lexical_convert.hpp>
-
 #include "runtime/base/Exceptions.h"
 #include "runtime/base/ValidierungsModus.h"
 #include "runtime/base/text/Pattern.h"
@@ -83,9 +81,7 @@ std::string Placeholders::indexText(std::string_view placeholder) const {
   if (isShiftedIndex(placeholder)) return shiftedIndexText(placeholder, state_.getLastIndex());
 
   const std::string_view rest = placeholder.substr(1);
-  if (int layer = 0; boost::conversion::try_lexical_convert(rest.data(), rest.size(), layer)) {
-    return std::to_string(state_.getIndex(layer + 1));
-  }
+  if (const std::optional<int> layer = tryParseInt(rest)) return std::to_string(state_.getIndex(*layer + 1));
   const int index = getLetzterIndex(speicher_.resolveIdentifier(bindReference(rest, state_)));
   return index == kKeinTreffer ? "?" : std::to_string(index);
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
 #include "runtime/base/text/Paths.h"
@@ -60,7 +61,7 @@ TEST(Strings, ToIntReadsTheLeadingNumber) {
 TEST(Strings, CommaListHoldsOnlyIntegers) {
   EXPECT_THAT(parseCommaList("3,-2,+4"), ElementsAre(3, -2, 4));
   for (const char* list : {"", "3,,4", "3,4x", "4294967297"}) {
-    EXPECT_THROW(parseCommaList(list), std::invalid_argument) << list;
+    EXPECT_THROW(parseCommaList(list), boost::bad_lexical_cast) << list;
   }
 }
 

@@ -1,3 +1,4 @@
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
 #include "runtime/data/meta/Properties.h"
@@ -38,10 +39,19 @@ TEST(FeldIndexSpec, FillsItsOpenPositions) {
 }
 
 TEST(FeldIndexSpec, RefusesMalformedText) {
-  for (const char* text : {"", "A", "12", "A[", "A[]", "A[12", "A[1,x]", "A[x][1]"}) {
+  for (const char* text : {"", "A", "12", "A[", "A[]", "A[12"}) {
     EXPECT_THROW(parseFeldIndexSpec(text), std::invalid_argument) << text;
   }
+  EXPECT_THROW(parseFeldIndexSpec("A[1,x]"), boost::bad_lexical_cast);
+  EXPECT_THROW(parseFeldIndexSpec("A[x][1]"), boost::bad_lexical_cast);
   EXPECT_THROW(MetaLokalePflichtInfo(testMeta(), {}, {}, "1", "0-0"), std::runtime_error);
+}
+
+TEST(InternalIdentifier, IndexOneCoversAWildcardOnlyWhereNoOtherRowCanBe) {
+  const RtInternalIdentifier ersterAcker("Flaeche", {1, 1, 1}, kKeinUsb);
+  EXPECT_TRUE(ersterAcker.matchesWithMaxIndices({"Flaeche", {0, 1, 0}, kKeinUsb}, testMeta()));
+  EXPECT_FALSE(ersterAcker.matchesWithMaxIndices({"Flaeche", {1, 0, 1}, kKeinUsb}, testMeta()));
+  EXPECT_FALSE(ersterAcker.matchesWithMaxIndices({"Flaeche", {1, 1, 1}, 2}, testMeta()));
 }
 
 TEST(PflichtFelder, FollowFromTheFormsOfTheChangedFields) {

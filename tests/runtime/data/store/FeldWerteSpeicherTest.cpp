@@ -106,6 +106,15 @@ TEST(SemanticIndex, SelectsTheLastRowThatHoldsTheValue) {
   EXPECT_THROW(speicher.hatWert({"Bestand", {1, 1, 1}, kKeinUsb, {}, SemanticIndexSpec("W")}), std::runtime_error);
 }
 
+TEST(SemanticIndex, SelectsAnOccurrenceOfAWholeForm) {
+  CheckedBlock block({{"/Anlage[1]/Titel", "Stall", 1}, {"/Anlage[2]/Titel", "Silo", 1}},
+                     testMeta(Variante::kWiederholteAnlage));
+  const FeldWerteSpeicher& speicher = block.check();
+  EXPECT_EQ(speicher.getIndexfeldEintrag("Anlage", "Silo"), 2);
+  EXPECT_EQ(speicher.getIndexfeldEintrag("Anlage", "Scheune"), kKeinTreffer);
+  EXPECT_THAT(speicher.getIndexfeldWerte(std::vector<std::string>{"/Anlage"}, {1}), ElementsAre("Silo", "Stall"));
+}
+
 TEST(SemanticIndex, ComparesNumbersWithoutTheirZeros) {
   const IndexfeldWertIndex index(testMeta());
   const std::pair<const char*, const char*> cases[] = {
