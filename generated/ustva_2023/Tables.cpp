@@ -51,8 +51,9 @@ void Tables::add(const RuleBody& body) {
   std::map<std::string, Field> reads;
   for (const Field& field : rule.when.reads()) reads.emplace(std::to_string(field.number()), field);
   auto& refs = refs_.emplace_back();
-  for (const auto& [key, field] : reads)
+  for (const auto& [key, field] : reads) {
     refs.push_back({.feldNummer = field.number(), .indexSpec = keep(indexSpec(field))});
+  }
 
   regeln_.push_back({.name = rule.name,
                      .pfadName = body.path(),

@@ -5,10 +5,11 @@
 #include <stdexcept>
 
 #include "generated/ustva_2023/model/Field.h"
+#include "runtime/base/text/Paths.h"
 
 namespace quelt_ustva_2023 {
 
-int Area::depth() const { return static_cast<int>(std::ranges::count(path, '/')); }
+int Area::depth() const { return torvelrules_46_0::countSlashes(path); }
 
 std::vector<Field> Area::fields() const {
   std::vector<Field> own;

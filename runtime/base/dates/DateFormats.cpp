@@ -1,5 +1,6 @@
 #include "runtime/base/dates/DateFormats.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -44,6 +45,10 @@ std::string widenDayMonthTokens(std::string_view format) {
   if (!contains(result, "dd")) result = replaceAll(result, "d", "dd");
   if (!contains(result, "MM")) result = replaceAll(result, "M", "MM");
   return result;
+}
+
+int lengthWithoutQuotes(std::string_view format) {
+  return static_cast<int>(std::ssize(format) - std::ranges::count(format, '\''));
 }
 
 bool isDayMonthFormat(std::string_view format) {

@@ -25,6 +25,9 @@ std::string shortenDayMonthTokens(std::string_view format);
 /// "d.M.yyyy" becomes "dd.MM.yyyy".
 std::string widenDayMonthTokens(std::string_view format);
 
+/// The length of the format without the quotes around a T.
+int lengthWithoutQuotes(std::string_view format);
+
 /// Whether the format has a day and a month, but no year.
 bool isDayMonthFormat(std::string_view format);
 

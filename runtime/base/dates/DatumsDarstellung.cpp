@@ -64,10 +64,6 @@ std::string convertRange(std::string_view wert, Notation from, Notation to, Jahr
   return text.append(to.rangeSeparator).append(formatDateTime(parseDate(end), to.format));
 }
 
-int lengthWithoutQuotes(std::string_view format) {
-  return static_cast<int>(std::ssize(format) - std::ranges::count(format, '\''));
-}
-
 }  // namespace
 
 DatumsDarstellung::DatumsDarstellung(int jahr, const DarstellungsInformation& information)

@@ -1,9 +1,9 @@
 #include "runtime/checks/formats/FormatDefinitionDatum.h"
 
-#include <algorithm>
 #include <iterator>
 #include <vector>
 
+#include "runtime/base/dates/DateFormats.h"
 #include "runtime/base/dates/DateParsing.h"
 #include "runtime/base/interfaces/IMetaDataValidierung.h"
 #include "runtime/checks/catalogue/Reporting.h"
@@ -36,7 +36,7 @@ FormatDefinitionDatum::FormatDefinitionDatum(const MetaFormatDatumDaten& daten)
       muster_(daten.muster),
       zusatzPruefung_(daten.zusatzPruefung),
       teilbekanntArt_(daten.teilbekanntArt) {
-  const int laenge = static_cast<int>(std::ssize(muster_) - std::ranges::count(muster_, '\''));
+  const int laenge = lengthWithoutQuotes(muster_);
   setLaengenParameter(laenge, laenge);
   setParameter(format_parameter::kFormat, mitDeutschenBuchstaben(muster_));
   if (const auto art = static_cast<std::size_t>(teilbekanntArt_); art < std::size(kTeilbekanntNamen)) {

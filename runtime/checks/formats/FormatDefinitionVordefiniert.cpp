@@ -1,5 +1,8 @@
 #include "runtime/checks/formats/FormatDefinitionVordefiniert.h"
 
+#include <stdexcept>
+
+#include "runtime/base/text/Strings.h"
 #include "runtime/checks/catalogue/Reporting.h"
 #include "runtime/checks/formats/CommonChecks.h"
 
@@ -18,15 +21,25 @@ FormalErgebnis FormatDefinitionVordefiniert::validate(const FeldwertInfo& info,
   const FeldtypPruefergebnis ergebnis = feldtypVordefiniert_.verifyWithConversion(info);
   if (!ergebnis.geprueft) return ergebnis.meldungsErgebnis;
   if (ergebnis.fehlerId != FeldtypFehlerId::kGueltig) {
-    const std::string_view errorKey = feldtypVordefiniert_.getErrorKey(ergebnis.fehlerId);
+    const std::string_view errorKey = requireErrorKey(ergebnis.fehlerId);
     return meldeFormalenFehler(errorKey, getFeldtypFehlertext(errorKey, ergebnis.fehlerId), info);
   }
   return getFeldtyp() == feldtyp::kEMail ? pruefeTextlaenge(info, minLaenge_, maxLaenge_) : FormalErgebnis::kGueltig;
 }
 
 FormalErgebnis FormatDefinitionVordefiniert::pruefeWert(std::string_view wert, IDefdatenSteuernummer* defdaten) const {
-  const bool gueltig = feldtypVordefiniert_.verify(wert, defdaten).fehlerId == FeldtypFehlerId::kGueltig;
-  return gueltig ? FormalErgebnis::kGueltig : FormalErgebnis::kFehler;
+  const FeldtypFehlerId id = feldtypVordefiniert_.verify(wert, defdaten).fehlerId;
+  if (id == FeldtypFehlerId::kGueltig) return FormalErgebnis::kGueltig;
+  requireErrorKey(id);
+  return FormalErgebnis::kFehler;
+}
+
+std::string_view FormatDefinitionVordefiniert::requireErrorKey(FeldtypFehlerId id) const {
+  const std::string_view errorKey = feldtypVordefiniert_.getErrorKey(id);
+  if (isNullOrEmpty(errorKey)) {
+    throw std::runtime_error("Der vordefinierte Feldtyp '" + getFeldtyp() + "' wird nicht unterstuetzt.");
+  }
+  return errorKey;
 }
 
 std::string FormatDefinitionVordefiniert::konvertiereWert(std::string_view wert,

@@ -25,6 +25,9 @@ class FormatDefinitionVordefiniert final : public IFormatDefinition {
   FormalErgebnis pruefeWert(std::string_view wert, IDefdatenSteuernummer* defdaten) const;
 
  private:
+  /// Throws `std::runtime_error` when the type table gives the type no key to report under.
+  std::string_view requireErrorKey(FeldtypFehlerId id) const;
+
   int minLaenge_;
   int maxLaenge_;
   FeldtypVordefiniert feldtypVordefiniert_;

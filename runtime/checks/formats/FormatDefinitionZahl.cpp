@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 #include "runtime/base/interfaces/IMetaDataValidierung.h"
 #include "runtime/base/text/Strings.h"
@@ -63,6 +64,9 @@ FormatDefinitionZahl::FormatDefinitionZahl(const MetaFormatZahlDaten& daten)
       maxNachkommastellen_(daten.maxNachkommastellen),
       minLaenge_(daten.minLaenge),
       maxLaenge_(daten.maxLaenge) {
+  if (maxNachkommastellen_ > 0 && nachkommastellen_ > maxNachkommastellen_) {
+    throw std::runtime_error("Das Zahlformat verlangt mehr Nachkommastellen, als es erlaubt.");
+  }
   const int mindestStellen = std::max(nachkommastellen_, 0);
   if (maxNachkommastellen_ > 0) nachkommastellen_ = mindestStellen;
   if (hatFesteNachkommastellen()) nullen_.assign(nachkommastellen_, '0');
@@ -92,8 +96,9 @@ const ZahlFehler* FormatDefinitionZahl::findeFehler(std::string_view wert, char 
   if (const ZahlFehler* fehler = pruefeVorzeichen(*zahl)) return fehler;
   if (const ZahlFehler* fehler = pruefeStellen(*zahl)) return fehler;
   if (!nullErlaubt_ && zahl->isNull()) return &kIstNull;
-  if (!fuehrendeNullenErlaubt_ && zahl->vorkomma.size() > 1 && zahl->vorkomma.front() == '0')
+  if (!fuehrendeNullenErlaubt_ && zahl->vorkomma.size() > 1 && zahl->vorkomma.front() == '0') {
     return &kHatFuehrendeNullen;
+  }
   return pruefeGroesse(wert);
 }
 

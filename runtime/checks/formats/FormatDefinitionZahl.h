@@ -14,6 +14,7 @@ struct ZahlFehler;
 /// Plain numbers and money amounts of at most 15 digits.
 class FormatDefinitionZahl final : public IFormatDefinition {
  public:
+  /// Throws `std::runtime_error` for a record that demands more decimal places than it permits.
   explicit FormatDefinitionZahl(const MetaFormatZahlDaten& daten);
 
   FormalErgebnis validate(const FeldwertInfo& info, const IMetaDataValidierung& meta) const override;

@@ -98,8 +98,9 @@ Konvertierung SteuernummerVerifier::convertToInternal(std::string_view wert, IDe
   // The entry form shows only the last digits of the tax office; the prefix supplies the others.
   std::string intern = std::to_string(*prefix).substr(0, kFinanzamtLaenge - formatierung.getInt2());
   intern.append(matcher.group(1));
-  if (intern.size() < kPrefixLaenge || intern.compare(0, kPrefixLaenge, prefixText) != 0)
+  if (intern.size() < kPrefixLaenge || intern.compare(0, kPrefixLaenge, prefixText) != 0) {
     return ungueltigeEingabe(wert);
+  }
   return {intern.append("0").append(matcher.group(2)).append(matcher.group(3)).append(matcher.group(4))};
 }
 

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "runtime/checks/formats/FormatDefinitionZahl.h"
@@ -123,6 +125,10 @@ TEST(NumberFormat, DescribesItsOwnDecimalPlaces) {
              {"1", "zahlOhneDezimalTrenner: Das Feld '$F$' muss eine Zahl mit 2 bis 4" + keinKomma},
              {"1.2", "zahlFalscheAnzahlNachkommastellen: Das Feld '$F$' muss eine Zahl mit 2 bis 4" + keinKomma},
          });
+}
+
+TEST(NumberFormat, RefusesARecordThatNoValueCouldMeet) {
+  EXPECT_THROW(FormatDefinitionZahl({.nachkommastellen = 3, .maxNachkommastellen = 2}), std::runtime_error);
 }
 
 TEST(NumberFormat, RefusesZeroAndLeadingZerosOnlyWhenToldTo) {
