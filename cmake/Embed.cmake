@@ -2,6 +2,9 @@ add_executable(quelt_embed ${CMAKE_CURRENT_LIST_DIR}/embed.cpp)
 target_link_libraries(quelt_embed PRIVATE ZLIB::ZLIB)
 set_target_properties(quelt_embed PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 
+# All embedded files, for tools that read the sources without building them.
+add_custom_target(quelt_assets)
+
 # quelt_embed(<target> <file> <name> [COMPRESS]): builds a file of the current folder into a target.
 #
 # The target's sources include "<path of the file from the repository root>.h", which defines
@@ -18,6 +21,8 @@ function(quelt_embed target file name)
     DEPENDS quelt_embed ${source}
     COMMENT "Embedding ${relative}"
     VERBATIM)
-  target_sources(${target} PRIVATE ${header})
+  add_custom_target(embed_${name} DEPENDS ${header})
+  add_dependencies(quelt_assets embed_${name})
+  add_dependencies(${target} embed_${name})
   target_include_directories(${target} SYSTEM PRIVATE ${PROJECT_BINARY_DIR}/embedded)
 endfunction()
