@@ -28,10 +28,12 @@ TemplateRun::TemplateRun(const Template& source, const plugin2::iface::PrintJob&
     return *objects.emplace_back(std::move(object));
   };
   for (const Fixation& fixation : source.fixations) create(fixation.instance, fixations_);
-  for (const Instance& attendant : source.attendants)
+  for (const Instance& attendant : source.attendants) {
     create(attendant, attendants_).setConfiguration(attendant.parameters);
-  for (const Instance& condition : source.conditions)
+  }
+  for (const Instance& condition : source.conditions) {
     create(condition, conditions_).setParameters(condition.parameters);
+  }
 
   for (const auto entry = printDaten_.createIterator(); entry->hasNext(); entry->next()) {
     const plugin2::iface::IPrintIdentifier& identifier = entry->getIdentifier();

@@ -76,19 +76,19 @@ std::string PrintDaten::getSbKzIndexWert(const IMetaFeld& feld, const std::vecto
 }
 
 std::string PrintDaten::getKennzahl(const IPrintIdentifier& identifier) const {
-  const IMetaFeld* feld = sbKzIgnoriert_ ? nullptr : findMetaFeld(identifier.getPfad());
+  const IMetaFeld* feld = sbKzIgnoriert_ ? nullptr : findMetaFeld(getPfad(identifier));
   if (feld == nullptr) return {};
   return feld->getKz(identifier.getIndizes(), getSbKzIndexWert(*feld, identifier.getIndizes()));
 }
 
 std::string PrintDaten::getSachbereich(const IPrintIdentifier& identifier) const {
-  const IMetaFeld* feld = sbKzIgnoriert_ ? nullptr : findMetaFeld(identifier.getPfad());
+  const IMetaFeld* feld = sbKzIgnoriert_ ? nullptr : findMetaFeld(getPfad(identifier));
   if (feld == nullptr) return {};
   return feld->getSb(identifier.getIndizes(), getSbKzIndexWert(*feld, identifier.getIndizes()));
 }
 
 std::string PrintDaten::getMetaText(const IPrintIdentifier& identifier, std::string_view key) const {
-  const IMetaFeld* feld = findMetaFeld(identifier.getPfad());
+  const IMetaFeld* feld = findMetaFeld(getPfad(identifier));
   return feld != nullptr ? rules::propertyOr<std::string>(*feld, key) : "";
 }
 
@@ -105,12 +105,12 @@ std::string PrintDaten::getSonderdruck(const IPrintIdentifier& identifier) const
 }
 
 int PrintDaten::getNachkommastellen(const IPrintIdentifier& identifier) const {
-  const IMetaFeld* feld = findMetaFeld(identifier.getPfad());
+  const IMetaFeld* feld = findMetaFeld(getPfad(identifier));
   return feld != nullptr ? rules::propertyOr<int>(*feld, IMetaFeld::KEY_Nachkommastellen, -1) : 0;
 }
 
 bool PrintDaten::isErsteSeiteFeld(const IPrintIdentifier& identifier) const {
-  const IMetaFeld* feld = findMetaFeld(identifier.getPfad());
+  const IMetaFeld* feld = findMetaFeld(getPfad(identifier));
   return feld != nullptr && rules::propertyOr<bool>(*feld, IMetaFeld::KEY_ErsteSeiteFeld);
 }
 

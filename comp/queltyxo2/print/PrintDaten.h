@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "comp/queltyxo2/data/YXODaten.h"
 #include "host/api/PrintDaten.h"
@@ -26,6 +28,8 @@ class PrintDaten final : public iface::IPrintDaten {
   /// Both are empty for an identifier that is not the module's.
   std::string getWert(const iface::IPrintIdentifier& identifier) const override;
   std::string getPfadText(const iface::IPrintIdentifier& identifier) const override;
+  /// The path by which the data type is asked about the identifier's field.
+  static const std::string& getPfad(const iface::IPrintIdentifier& identifier) { return identifier.getPfad(); }
   bool hasFeld(const std::string& pfad) const override;
   std::unique_ptr<iface::IPrintDatenIterator> createIterator() const override;
   std::unique_ptr<iface::IPrintDatenIterator> createIteratorAt(const std::string& pfad) const override;
@@ -52,7 +56,7 @@ class PrintDaten final : public iface::IPrintDaten {
   std::string getPdfDateiname() const override { return pdfDateiname_; }
 
  private:
-  /// Null, mostly with a warning, for a field that the data type does not know.
+  /// Null for a field that the data type does not know, with a warning unless the field is an internal one.
   const rules::IMetaFeld* findMetaFeld(const std::string& pfad) const;
   std::string getMetaText(const iface::IPrintIdentifier& identifier, std::string_view key) const;
   /// The value of the index field on which the occurrence's Sachbereich and Kennzahl depend; empty for none.

@@ -2,6 +2,7 @@
 
 #include "comp/queltyxo2/print/formatters/Formatters.h"
 #include "util/Strings.h"
+#include "util/Utf8.h"
 
 namespace quelt::print2::businesslogic::formatter {
 namespace {
@@ -12,14 +13,23 @@ constexpr std::string_view kRangeDigits = "TTMMJJJJTTMMJJJJ";
 /// The fields whose Kennzahl takes only the part of a range that lies in the assessment year.
 constexpr std::string_view kClippedFields[] = {"/0500703", "/0501903", "/0503903"};
 
+struct DateDigits {
+  std::string dayAndMonth;
+  std::string year;
+};
+
+/// Takes a date off the front of the digits.
+DateDigits takeDate(std::string& digits) {
+  constexpr std::size_t kPartDigits = 4;
+  return {util::takeLeft(digits, kPartDigits), util::takeLeft(digits, kPartDigits)};
+}
+
 /// From the digits of a whole range to "TTMMTTMM".
-std::string clipToYear(const std::string& digits, const std::string& year) {
-  const std::string startYear = digits.substr(4, 4);
-  const std::string endYear = digits.substr(12, 4);
-  if ((startYear < year && endYear < year) || (startYear > year && endYear > year)) return "keinWert";
-  const std::string start = startYear < year ? "0101" : digits.substr(0, 4);
-  const std::string end = endYear > year ? "3112" : digits.substr(8, 4);
-  return start + end;
+std::string clipToYear(std::string digits, const std::string& year) {
+  const DateDigits start = takeDate(digits);
+  const DateDigits end = takeDate(digits);
+  if ((start.year < year && end.year < year) || (start.year > year && end.year > year)) return "keinWert";
+  return (start.year < year ? "0101" : start.dayAndMonth) + (end.year > year ? "3112" : end.dayAndMonth);
 }
 
 }  // namespace

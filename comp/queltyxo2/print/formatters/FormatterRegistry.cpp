@@ -2,6 +2,7 @@
 
 #include "comp/queltyxo2/Log.h"
 #include "runtime/checks/formats/FormatParameter.h"
+#include "runtime/checks/verifiers/Feldtypen.h"
 
 namespace quelt::print2::businesslogic::formatter {
 namespace {
@@ -9,8 +10,19 @@ namespace {
 namespace feldtyp = rules::feldtyp;
 
 constexpr std::string_view kPredefinedTypes[] = {
-    "EMail",        "IDNr",           "EinheitswertAktenzeichen", "IBAN",    "BIC",        "Steuernummer",
-    "Länderkürzel", "Laenderkuerzel", "Bundesfinanzamtsnummer",   "UStIdNr", "DATUM_MMJJ", "DATUM_TTMMJJ"};
+    feldtyp::kEMail,
+    feldtyp::kIdNr,
+    feldtyp::kEinheitswertAktenzeichen,
+    feldtyp::kIban,
+    feldtyp::kBic,
+    feldtyp::kSteuernummer,
+    feldtyp::kBundesfinanzamtsnummer,
+    "Länderkürzel",
+    feldtyp::kLaenderkuerzel,
+    feldtyp::kUStIdNr,
+    feldtyp::kDatumMMJJ,
+    feldtyp::kDatumTTMMJJ,
+};
 
 }  // namespace
 
@@ -27,7 +39,7 @@ FormatterRegistry::FormatterRegistry()
           {feldtyp::kJaNein, std::make_shared<JaNeinFormatter>()},
           {feldtyp::kEnumeration, std::make_shared<EnumerationFormatter>()},
           {feldtyp::kNichtAbgeschlosseneEnumeration, default_},
-          {"Bundessteuernummer", default_},
+          {feldtyp::kBundessteuernummer, default_},
       } {
   const auto vordefiniert = std::make_shared<VordefiniertFormatter>();
   for (const std::string_view type : kPredefinedTypes) formatters_.emplace(type, vordefiniert);

@@ -59,7 +59,7 @@ class JaFormatter : public DefaultFormatter {
 };
 
 /// Likewise when the value is the local variable "jaWert", by default "true", and else within the "k_false_" texts.
-/// "true" and "false" print as "Ja" and "Nein".
+/// For the values "true" and "false", the printed text is just "Ja" or "Nein".
 class JaNeinFormatter : public JaFormatter {
  public:
   FormattedValue format(const FieldContext& context) const override;

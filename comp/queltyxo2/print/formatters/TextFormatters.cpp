@@ -1,11 +1,14 @@
 #include "comp/queltyxo2/Log.h"
 #include "comp/queltyxo2/print/formatters/Formatters.h"
+#include "runtime/checks/verifiers/Feldtypen.h"
 #include "util/Characters.h"
 #include "util/Punycode.h"
 #include "util/Strings.h"
 
 namespace quelt::print2::businesslogic::formatter {
 namespace {
+
+namespace feldtyp = rules::feldtyp;
 
 std::optional<std::string> findVariable(const FieldContext& context, Scope scope, std::string_view name) {
   const FormatStateVariables* variables = context.formatState.getVariables(scope);
@@ -78,10 +81,10 @@ FormattedValue VordefiniertFormatter::format(const FieldContext& context) const 
     yxo2::logError("Illegales Feldformat für VordefiniertFormatter: ", item.kennung);
     return {item.wert, ""};
   }
-  if (type == "DATUM_MMJJ" || type == "DATUM_TTMMJJ") return {item.wert, util::digitsOnly(item.wert)};
-  if (type == "Steuernummer") return {formatSteuernummer(context), item.wert};
-  if (type == "EinheitswertAktenzeichen") return {formatAktenzeichen(context), item.wert};
-  if (type == "EMail") return {formatEMail(item), item.wert};
+  if (type == feldtyp::kDatumMMJJ || type == feldtyp::kDatumTTMMJJ) return {item.wert, util::digitsOnly(item.wert)};
+  if (type == feldtyp::kSteuernummer) return {formatSteuernummer(context), item.wert};
+  if (type == feldtyp::kEinheitswertAktenzeichen) return {formatAktenzeichen(context), item.wert};
+  if (type == feldtyp::kEMail) return {formatEMail(item), item.wert};
   return DefaultFormatter::format(context);
 }
 
