@@ -135,8 +135,10 @@ bool TemplateRun::hasValues(const Node& node) const {
 void TemplateRun::walk(const Node& node) {
   if (node.kind == Node::Kind::kHeading) {
     for (TypesetRow& row : collect({&node.call, 1})) pagination_->openHeading(std::move(row));
+  } else if (node.kind == Node::Kind::kField) {
+    if (hasValues(node)) walkField(node);
   } else if (hasValues(node)) {
-    node.kind == Node::Kind::kField ? walkField(node) : walkGroup(node);
+    walkGroup(node);
   }
 }
 
