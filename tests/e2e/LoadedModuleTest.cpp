@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include "host/services/MessageTexts.h"
+#include "host/services/Request.h"
+#include "host/services/TaxNumberService.h"
 #include "tests/e2e/ModuleTest.h"
 #include "tests/support/host/Shell.h"
 #include "tests/support/host/TemporaryFolder.h"
@@ -52,6 +55,45 @@ TEST_F(LoadedModule, ReportsItsVersionsAndRegistersFourServices) {
                           FieldsAre(ServiceType::kProcessingInfo, _, "UStVA_2023", info),
                           FieldsAre(ServiceType::kSchemaResolver, _, "UStVA_2023", info),
                           FieldsAre(ServiceType::kDataProcessing, _, "UStVA_2023", withTemplate)));
+}
+
+TEST_F(LoadedModule, APropertyKeepsItsFirstValueWithinOneService) {
+  const auto service = module.createProcessingInfo();
+  service->setProperty("allowPrinting", "false");
+  service->setProperty("allowprinting", "false");
+  EXPECT_EQ(service->getProperty("allowPrinting"), "true");
+  EXPECT_EQ(service->getProperty("allowprinting"), "false");
+  EXPECT_EQ(module.createProcessingInfo()->getProperty("allowprinting"), std::nullopt);
+}
+
+TEST_F(LoadedModule, ResolvesASchemaByItsExactName) {
+  const auto resolver = module.createSchemaResolver();
+  EXPECT_EQ(resolver->getMainSchemaName(), "torvel11_UStVA_2023_extern.xsd");
+  EXPECT_EQ(resolver->getSecondSchemaName(), std::nullopt);
+  EXPECT_EQ(resolver->getDescription(), "UStVA (5.0-38.3-1)");
+  EXPECT_THAT(std::string(resolver->resolveSchema("UStVA-2023.xsd").value().bytes), testing::StartsWith("\x78\xDA"));
+  EXPECT_FALSE(resolver->resolveSchema("ustva-2023.xsd"));
+}
+
+TEST_F(LoadedModule, AHardFailureLeavesTheResultDocumentAsItCame) {
+  const auto service = module.createDataProcessing();
+  host::Request unread(std::string_view(), options);
+  std::string resultDocument = "<QueltBearbeiteVorgang/>";
+  std::string message = "stale";
+  const iface::ResultCode code =
+      service->process(unread, host::TaxNumberService(), host::MessageTexts(), resultDocument, message);
+  EXPECT_EQ(iface::toNumber(code), 610001017);
+  EXPECT_EQ(resultDocument, "<QueltBearbeiteVorgang/>");
+  EXPECT_EQ(message, "");
+}
+
+TEST_F(LoadedModule, AServiceEndsItsContextWithItself) {
+  auto state = std::make_shared<int>();
+  const std::weak_ptr<int> watch = state;
+  auto service = module.createDataProcessing(host::HostContext(settings, [state = std::move(state)](auto...) {}));
+  EXPECT_FALSE(watch.expired());
+  service.reset();
+  EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(LoadedModule, ReportsTheProgressOfBothPhases) {
