@@ -80,6 +80,8 @@ std::string toHexString(const void* address) { return writeClassic(std::hex, add
 
 std::int32_t parseInt(std::string_view text) { return orThrow(readInteger<std::int32_t>(text)); }
 
+std::optional<std::int32_t> tryParseInt(std::string_view text) { return readInteger<std::int32_t>(text); }
+
 std::int32_t toInt(std::string_view text, std::int32_t fallback) {
   return readInteger<std::int32_t>(text).value_or(fallback);
 }

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,11 @@ std::string toHexString(std::uint64_t value, bool upperCase = false);
 std::string toHexString(const void* address);
 
 // The readers without a fallback throw boost::bad_lexical_cast, a std::bad_cast, where the others answer the fallback.
+// `tryParseInt` answers none.
 
 /// An optional sign and digits, in range; no blanks.
 std::int32_t parseInt(std::string_view text);
+std::optional<std::int32_t> tryParseInt(std::string_view text);
 std::int32_t toInt(std::string_view text, std::int32_t fallback);
 std::int32_t toLong(std::string_view text, std::int32_t fallback);
 std::int64_t toInt64(std::string_view text, std::int64_t fallback);

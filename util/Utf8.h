@@ -39,6 +39,9 @@ void writeUtf8(std::ostream& stream, char16_t character);
 /// Whether UTF-8 may encode the value: at most U+10FFFF and no surrogate.
 constexpr bool isUnicodeScalar(char32_t value) { return value < 0xD800 || (value > 0xDFFF && value <= 0x10FFFF); }
 
+/// The C0 and C1 controls, and DEL.
+constexpr bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
 /// The code point at the start of the text, when it is in strictly well-formed UTF-8.
 std::optional<char32_t> firstCodePoint(std::string_view text);
 

@@ -16,8 +16,8 @@ void addCountOption(CLI::App& app, const std::string& name, std::optional<std::i
                     const std::string& description) {
   // Read as text, since CLI11 takes a leading zero for octal.
   const auto store = [&count, name](const std::string& text) {
-    count = util::toInt(text, -1);
-    if (*count < 0) throw CLI::ValidationError(name, "'" + text + "' is no whole number from 0 on");
+    count = util::tryParseInt(text);
+    if (!count || *count < 0) throw CLI::ValidationError(name, "'" + text + "' is no whole number from 0 on");
   };
   app.add_option_function<std::string>(name, store, description)->type_name("N");
 }

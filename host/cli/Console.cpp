@@ -16,13 +16,11 @@
 namespace quelt::host::cli {
 namespace {
 
-constexpr bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
-
 std::string printable(std::string_view text) {
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string result;
   while (!text.empty()) {
-    if (const std::optional<char32_t> code = util::firstCodePoint(text); code && !isControl(*code)) {
+    if (const std::optional<char32_t> code = util::firstCodePoint(text); code && !util::isControl(*code)) {
       result += util::popCharacter(text);
     } else {
       const auto byte = static_cast<unsigned char>(text.front());

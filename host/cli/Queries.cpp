@@ -3,9 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include <zlib.h>
-
 #include "host/cli/Commands.h"
+#include "util/Zlib.h"
 
 // The commands that ask the module about itself and take no document.
 
@@ -16,11 +15,8 @@ std::string inflateSchema(const iface::ISchemaResolverService& resolver, const s
   const std::optional<iface::CompressedFile> file = resolver.resolveSchema(name);
   if (!file) throw CommandError("the module has no schema '" + name + "'; 'quelt-host schema' lists the names");
 
-  std::string text(file->inflatedSize, '\0');
-  uLongf size = text.size();
-  const int status = uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
-                                reinterpret_cast<const Bytef*>(file->bytes.data()), file->bytes.size());
-  if (status != Z_OK || size != text.size()) throw CommandError("the module's schema '" + name + "' is damaged");
+  std::string text = util::inflate(file->bytes, file->inflatedSize).text;
+  if (text.size() != file->inflatedSize) throw CommandError("the module's schema '" + name + "' is damaged");
   return text;
 }
 

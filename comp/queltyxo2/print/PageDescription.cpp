@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include <zlib.h>
-
 #include "comp/queltyxo2/Log.h"
 #include "util/FileSystem.h"
 #include "util/Strings.h"
+#include "util/Zlib.h"
 
 namespace quelt::yxo2::PrintUtils {
 namespace {
@@ -54,16 +53,10 @@ std::string getExternalTemplate(iface::IHostContext& host) {
 }
 
 std::optional<std::string> inflateTemplate(const iface::CompressedFile& file) {
-  std::string text(file.inflatedSize, '\0');
-  uLongf size = text.size();
-  const int status = uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
-                                reinterpret_cast<const Bytef*>(file.bytes.data()), file.bytes.size());
-  if (status != Z_OK) {
-    logError("Die eingebaute Druckvorlage konnte nicht entpackt werden, zlib-Fehlercode = ", status);
-    return std::nullopt;
-  }
-  text.resize(size);
-  return text;
+  util::Inflated inflated = util::inflate(file.bytes, file.inflatedSize);
+  if (inflated.error == 0) return std::move(inflated.text);
+  logError("Die eingebaute Druckvorlage konnte nicht entpackt werden, zlib-Fehlercode = ", inflated.error);
+  return std::nullopt;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "util/Path.h"
 #include "util/Strings.h"
+#include "util/Utf8.h"
 
 namespace quelt::yxo2::PrintUtils {
 namespace {
@@ -9,11 +10,8 @@ namespace {
 constexpr std::string_view kTicketPlaceholder = "%t";
 
 bool hasControlCharacter(std::string_view text) {
-  unsigned char previous = 0;
-  for (const unsigned char byte : text) {
-    const bool isC1 = previous == 0xC2 && byte >= 0x80 && byte <= 0x9F;
-    if (byte < ' ' || byte == 0x7F || isC1) return true;
-    previous = byte;
+  for (; !text.empty(); text.remove_prefix(1)) {
+    if (const auto code = util::firstCodePoint(text); code && util::isControl(*code)) return true;
   }
   return false;
 }

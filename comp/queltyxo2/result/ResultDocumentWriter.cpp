@@ -53,6 +53,12 @@ void schreibeMeldung(XmlStreamWriter& writer, const Pruefmeldung& meldung, const
   writer.writeEndElement();
 }
 
+void schreibeFehler(XmlStreamWriter& writer, const Pruefmeldung& fehler) { schreibeMeldung(writer, fehler, kFehler); }
+
+void schreibeHinweis(XmlStreamWriter& writer, const Pruefmeldung& hinweis) {
+  schreibeMeldung(writer, hinweis, kHinweis);
+}
+
 void schreibeErfolg(XmlStreamWriter& writer, const TextByTicket& telenummern, const TextByTicket& ordnungsbegriffe) {
   if (telenummern.empty() && ordnungsbegriffe.empty()) {
     writer.writeEmptyElement("Erfolg");
@@ -89,8 +95,8 @@ std::string schreibeBearbeitungsergebnis(iface::IHostContext& host, const iface:
   writer.setDefaultNamespace(kNamespace);
   writer.writeStartDocument();
   writer.writeStartElement(kRoot);
-  for (const Pruefmeldung& meldung : fehler) schreibeMeldung(writer, meldung, kFehler);
-  for (const Pruefmeldung& meldung : hinweise) schreibeMeldung(writer, meldung, kHinweis);
+  for (const Pruefmeldung& meldung : fehler) schreibeFehler(writer, meldung);
+  for (const Pruefmeldung& meldung : hinweise) schreibeHinweis(writer, meldung);
   if (fehler.empty() && hinweise.empty()) {
     if (controlData.isSendRequested() || controlData.isReceiptRequested()) {
       schreibeErfolg(writer, ergebnis.getTelenummern(), ergebnis.getOrdnungsbegriffe());

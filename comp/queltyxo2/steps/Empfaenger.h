@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,12 +16,13 @@ struct Empfaenger {
   /// The kinds of receiver: a tax office, by its number, or a federal state, by its code.
   static constexpr std::string_view kFinanzamt = "F";
   static constexpr std::string_view kLand = "L";
+  static constexpr std::size_t kPrefixLength = 2;
 
   explicit Empfaenger(const YXODaten& block);
 
   bool isFinanzamt() const { return id == kFinanzamt; }
 
-  /// The whole name as an integer, or its first two characters, which tell a tax office's state.
+  /// The whole name as an integer, or its prefix, which tells a tax office's state.
   std::optional<std::int32_t> getNumber() const;
   std::optional<std::int32_t> getPrefix() const;
 

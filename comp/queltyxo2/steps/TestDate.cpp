@@ -12,16 +12,15 @@ namespace quelt::yxo2 {
 namespace {
 
 constexpr std::size_t kDateLength = 8;
+constexpr const char* kWrongForm = "Kein Zeitpunkt der Form yyyyMMddHHmmss";
 
 /// From yyyyMMddHHmmss.
 rules::Zeitpunkt parse(std::string text) {
-  if (text.size() < kDateLength) throw std::invalid_argument("Das Datum hat weniger als acht Zeichen");
+  if (text.size() <= kDateLength) throw std::invalid_argument(kWrongForm);
   text.insert(kDateLength, "T");
   const rules::Zeitpunkt date = boost::posix_time::from_iso_string(text);
   // Boost carries a 25th hour or a 61st minute over, and skips what it does not understand.
-  if (!boost::posix_time::to_iso_string(date).starts_with(text)) {
-    throw std::invalid_argument("Kein Zeitpunkt der Form yyyyMMddHHmmss");
-  }
+  if (!boost::posix_time::to_iso_string(date).starts_with(text)) throw std::invalid_argument(kWrongForm);
   return date;
 }
 

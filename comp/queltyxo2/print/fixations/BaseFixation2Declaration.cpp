@@ -25,15 +25,13 @@ std::string periodWord(std::string_view code) {
   return {};
 }
 
-constexpr bool isControl(char32_t code) { return code < U' ' || (code >= U'\x7F' && code <= U'\x9F'); }
-
 /// With '_' for each separator and control character, and for whatever is no UTF-8.
 std::string fileNamePart(std::string_view text) {
   std::string part;
   while (!text.empty()) {
     const std::optional<char32_t> code = util::firstCodePoint(text);
     const std::string_view character = util::popCharacter(text);
-    part += !code || code == U'/' || code == U'\\' || isControl(*code) ? "_" : character;
+    part += !code || code == U'/' || code == U'\\' || util::isControl(*code) ? "_" : character;
   }
   return part;
 }

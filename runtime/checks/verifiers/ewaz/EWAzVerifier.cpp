@@ -19,7 +19,13 @@ constexpr int kBayern = 9;
 constexpr int kSchleswigHolstein = 21;
 
 constexpr std::size_t kKennzifferPosition = kFinanzamtLaenge;
+constexpr std::string_view kKennziffern = "045";
 constexpr char kKuerzelTrenner = '@';
+
+// Schleswig-Holstein limits the district, and North Rhine-Westphalia the digit after it.
+constexpr std::size_t kBezirkLaenge = 3;
+constexpr int kLetzterBezirkSchleswigHolstein = 898;
+constexpr std::string_view kNachBezirkNordrheinWestfalen = "13";
 
 void requireDefdaten(const IDefdatenSteuernummer* defdaten) {
   if (defdaten == nullptr) throw std::invalid_argument("Der Parameter IDefdatenSteuernummer ist nullptr.");
@@ -32,12 +38,13 @@ int landesnummer(std::string_view ziffern) {
 }
 
 bool hatLandesform(std::string_view ziffern, const EWAzLand& land) {
-  if (std::ssize(ziffern) != land.ewazLaenge + 1 || !contains("045", ziffern[kKennzifferPosition])) return false;
+  if (std::ssize(ziffern) != land.ewazLaenge + 1 || !contains(kKennziffern, ziffern[kKennzifferPosition])) return false;
   if (land.nummer == kSchleswigHolstein) {
-    const int bezirk = toInt(ziffern.substr(kBezirkPosition, 3));
-    return bezirk >= 1 && bezirk <= 898;
+    const int bezirk = toInt(ziffern.substr(kBezirkPosition, kBezirkLaenge));
+    return bezirk >= 1 && bezirk <= kLetzterBezirkSchleswigHolstein;
   }
-  return land.nummer != kNordrheinWestfalen || contains("13", ziffern[8]);
+  return land.nummer != kNordrheinWestfalen ||
+         contains(kNachBezirkNordrheinWestfalen, ziffern[kBezirkPosition + kBezirkLaenge]);
 }
 
 bool kenntFinanzamt(std::string_view ziffern, IDefdatenSteuernummer& defdaten) {

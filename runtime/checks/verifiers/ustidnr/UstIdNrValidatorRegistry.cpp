@@ -35,8 +35,9 @@ bool britannien(std::string_view nr) {
   const std::int64_t summe = summeAchtBisZwei(nr) + zahl(nr.substr(7, 2));
   const std::int64_t stamm = zahl(nr.substr(0, 7));
   const auto zwischen = [stamm](int von, int bis) { return stamm >= von && stamm <= bis; };
-  if (summe % 97 == 0)
+  if (summe % 97 == 0) {
     return !zwischen(100'000, 999'999) && !zwischen(9'490'001, 9'700'000) && !zwischen(9'990'001, 9'999'999);
+  }
   return (summe + 55) % 97 == 0 && !zwischen(1, 999'999);
 }
 
