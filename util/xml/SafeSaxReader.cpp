@@ -1,5 +1,11 @@
 #include "util/xml/SafeSaxReader.h"
 
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -9,6 +15,16 @@ namespace quelt::util::xml {
 namespace {
 
 using xercesc::XMLUni;
+
+// The parser's time for an element grows with the declarations in scope.
+constexpr int kMaxNamespacesInScope = 1024;
+// It also grows with the names seen so far, once they are chosen to collide in its hash tables.
+constexpr std::size_t kMaxNames = 1024;
+
+bool isNamespaceDeclaration(const xercesc::XMLAttr& attribute) {
+  const std::u16string_view prefix = attribute.getPrefix();
+  return (prefix.empty() ? attribute.getName() : prefix) == XMLUni::fgXMLNSString;
+}
 
 // Xerces has no switch that refuses declarations, and its SecurityManager does not count every kind of expansion. So
 // the reader itself refuses them, on their way from the scanner to whatever handler the caller has set.
@@ -28,7 +44,8 @@ class SafeSaxReader final : public xercesc::SAX2XMLReaderImpl {
 
   // The scanner's locator is shown to the content handler alone.
   void startDocument() override {
-    depth_ = 0;
+    namespacesInScope_.clear();
+    namespaceNames_.clear();
     xercesc::ContentHandler* const client = getContentHandler();
     setContentHandler(&own_);
     SAX2XMLReaderImpl::startDocument();
@@ -41,14 +58,26 @@ class SafeSaxReader final : public xercesc::SAX2XMLReaderImpl {
   void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
                     const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
                     bool isRoot) override {
-    if (depth_ == kMaxElementDepth) refuse(u"Die Elemente sind zu tief verschachtelt");
-    if (!isEmpty) ++depth_;
+    if (namespacesInScope_.size() == kMaxElementDepth) refuse(u"Die Elemente sind zu tief verschachtelt");
+
+    int inScope = namespacesInScope_.empty() ? 0 : namespacesInScope_.back();
+    for (XMLSize_t i = 0; i < attributeCount; ++i) {
+      const xercesc::XMLAttr& attribute = *attributes.elementAt(i);
+      if (!isNamespaceDeclaration(attribute)) continue;
+      if (++inScope > kMaxNamespacesInScope) refuse(u"Es sind zu viele Namensraeume deklariert");
+      noteNamespaceName(attribute.getName());
+      noteNamespaceName(attribute.getValue());
+    }
+    // The scanner numbers the element names as it meets them.
+    if (element.getId() + namespaceNames_.size() > kMaxNames) refuse(u"Es gibt zu viele verschiedene Namen");
+
+    if (!isEmpty) namespacesInScope_.push_back(inScope);
     SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
   }
 
   void endElement(const xercesc::XMLElementDecl& element, unsigned int uriId, bool isRoot,
                   const XMLCh* prefix) override {
-    --depth_;
+    namespacesInScope_.pop_back();
     SAX2XMLReaderImpl::endElement(element, uriId, isRoot, prefix);
   }
 
@@ -69,8 +98,15 @@ class SafeSaxReader final : public xercesc::SAX2XMLReaderImpl {
 
   [[noreturn]] void refuse(const XMLCh* message) const { throw xercesc::SAXParseException(message, *own_.locator); }
 
+  void noteNamespaceName(std::u16string_view name) {
+    if (!namespaceNames_.contains(name)) namespaceNames_.emplace(name);
+  }
+
   OwnHandler own_;
-  int depth_ = 0;
+  /// For each open element, how many declarations it and those around it have.
+  std::vector<int> namespacesInScope_;
+  /// Prefixes and URIs.
+  std::set<std::u16string, std::less<>> namespaceNames_;
 };
 
 }  // namespace

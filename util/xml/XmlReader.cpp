@@ -9,6 +9,7 @@
 
 #include "util/xml/SafeSaxReader.h"
 #include "util/xml/Transcoding.h"
+#include "util/xml/reader/OversizedMarkup.h"
 #include "util/xml/reader/XmlEncodingHandler.h"
 #include "util/xml/reader/XmlReaderHandler.h"
 
@@ -51,6 +52,10 @@ XmlResultSet read(std::string_view document, const XmlQuery& query, const XmlRea
   XmlReaderContext& context = options.context != nullptr ? options.context->get() : ownContext;
   const bool isFirstReading = !context.reader;
   if (isFirstReading) {
+    if (const auto reason = findOversizedMarkup(document)) {
+      return {Code::kSyntaxError, "Fehler beim Einlesen der XML-Daten. Nachricht: \"" + std::string(*reason) + '"',
+              /*encodingDeclared=*/false};
+    }
     context.reader = createReader();
     context.encoding = kDefaultEncoding;
   }

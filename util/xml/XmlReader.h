@@ -8,7 +8,8 @@
 #include "util/xml/XmlResultSet.h"
 
 // Reads values out of an XML document in one pass, without building a tree or copying the document.
-// The host must have initialised Xerces. What a document may not contain is told in util/xml/SafeSaxReader.h.
+// The host must have initialised Xerces. What a document may not contain is told in util/xml/SafeSaxReader.h and
+// util/xml/reader/OversizedMarkup.h.
 
 namespace quelt::util::xml {
 

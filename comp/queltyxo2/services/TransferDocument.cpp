@@ -1,5 +1,7 @@
 #include "comp/queltyxo2/services/TransferDocument.h"
 
+#include <algorithm>
+
 #include "comp/queltyxo2/HostAccess.h"
 #include "comp/queltyxo2/adapters/YxoLoggerAdapter.h"
 #include "comp/queltyxo2/adapters/YxoSteuerungsInformation.h"
@@ -63,6 +65,14 @@ std::unique_ptr<YXODaten> createBlock(const XmlResultSet& header, std::size_t nu
   return block;
 }
 
+/// The ticket is copied into each finding, and the first receiver is compared with each block. Without a bound, time
+/// and memory would grow with the square of the document.
+bool hasOverlongTicketOrReceiver(const YXODaten& block) {
+  constexpr std::size_t kMaxBytes = 1024;
+  return std::max({block.getNutzdatenTicket().size(), block.getEmpfaenger().size(), block.getEmpfaengerId().size()}) >
+         kMaxBytes;
+}
+
 ResultCode readBlocks(const std::vector<XmlResultSet>& elements, iface::IHostContext& host, iface::IRequest& request,
                       const rules::IXMLReader* reader, BlockKind kind) {
   Progress progress(host, iface::ProgressPhase::kReading, elements.size());
@@ -75,6 +85,10 @@ ResultCode readBlocks(const std::vector<XmlResultSet>& elements, iface::IHostCon
       return ResultCode::kSeveralUserDataElements;
     }
     auto block = createBlock(element.getChildResultSet(kHeader), number, kind);
+    if (hasOverlongTicketOrReceiver(*block)) {
+      logError("NutzdatenTicket oder Empfaenger des ", number, ". Nutzdatenblocks ist zu lang");
+      return ResultCode::kUnreadableXml;
+    }
     const std::optional<std::string_view> txml = element.findRawValue(kNutzdaten);
     if (!txml) {
       logError("Kein Nutzdaten-Element innerhalb des ", number, ". Nutzdatenblock gefunden");

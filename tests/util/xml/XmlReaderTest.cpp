@@ -5,6 +5,7 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 
+#include "tests/support/Repeat.h"
 #include "util/xml/SafeSaxReader.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/XmlReader.h"
@@ -26,11 +27,8 @@ XmlResultSet read(std::string_view document, std::string_view path, const XmlRea
   return readXmlToResultSet(document, XmlQuery(path), options);
 }
 
-std::string repeat(std::string_view text, std::size_t count) {
-  std::string repeated;
-  while (count-- > 0) repeated += text;
-  return repeated;
-}
+using test::repeat;
+using test::repeatNumbered;
 
 XmlQuery queryWithChildren(std::string_view path, std::int32_t maxValues, const Texts& children) {
   XmlQuery query(path, maxValues);
@@ -182,6 +180,12 @@ TEST(XmlReader, RefusesHostileDocuments) {
       {"<!DOCTYPE r [<!ENTITY e SYSTEM 'x' NDATA n>]><r/>", "Entitaeten"},
       {"<!DOCTYPE r [<!ATTLIST r a CDATA 'unwritten'>]><r/>", "Attributlisten"},
       {repeat("<r>", 256) + "<r/>" + repeat("</r>", 256), "zu tief"},
+      {"<r" + repeatNumbered(" a", "='\">'", 257) + "/>", "zu viele Attribute"},
+      {"<!DOCTYPE r [" + repeatNumbered("<!NOTATION n", " SYSTEM '<'>", 1000) + "]><r/>", "DTD ist zu gross"},
+      {repeat("<r" + repeatNumbered(" xmlns:p", "='u'", 205) + ">", 5), "zu viele Namensraeume"},
+      {"<r>" + repeatNumbered("<a", "/>", 1100) + "</r>", "verschiedene Namen"},
+      {"<r>" + repeatNumbered("<a xmlns:p", "='u'/>", 1100) + "</r>", "verschiedene Namen"},
+      {"<r>" + repeatNumbered("<a xmlns='u", "'/>", 1100) + "</r>", "verschiedene Namen"},
   };
   for (const auto& [document, reason] : cases) {
     const XmlResultSet result = read(document, "r");
@@ -197,6 +201,8 @@ TEST(XmlReader, AcceptsWhatOnlyLooksHostile) {
       "<r xmlns:s='http://www.w3.org/2001/XMLSchema-instance' s:noNamespaceSchemaLocation='file:///etc/passwd'/>",
       "<!DOCTYPE r [<!ELEMENT r (a|b)>]><r/>",
       repeat("<r>", 255) + repeat("<r/>", 2) + repeat("</r>", 255),
+      "<r" + repeatNumbered(" a", "=\"''\"", 256) + ">" + repeat("a=''", 300) + "<!--" + repeat("''", 300) + "--></r>",
+      "<r>" + repeat("<a xmlns='u'><b xmlns:p='v'/></a>", 2000) + repeatNumbered("<a", "/>", 1000) + "</r>",
   };
   for (const std::string& document : documents) {
     const XmlResultSet result = read(document, "r");

@@ -4,6 +4,7 @@
 #include "runtime/checks/formats/IFormatDefinition.h"
 #include "runtime/data/check/FeldWerteIteratorWrapper.h"
 #include "tests/runtime/data/CheckedBlock.h"
+#include "tests/support/Repeat.h"
 
 namespace torvelrules_46_0 {
 namespace {
@@ -19,11 +20,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-std::string repeat(std::string_view text, int count) {
-  std::string repeated;
-  for (int i = 0; i < count; ++i) repeated += text;
-  return repeated;
-}
+using quelt::test::repeat;
 
 TEST(FormalCheck, SkipsAValueWhoseIdentifierDoesNotFitItsField) {
   const struct {

@@ -4,6 +4,7 @@
 #include "runtime/data/txml/MemBufSequenceInputSource.h"
 #include "runtime/data/txml/UniversalStringTranscoder.h"
 #include "tests/runtime/data/txml/TXMLFixtures.h"
+#include "tests/support/Repeat.h"
 
 namespace quelt::test {
 namespace {
@@ -16,11 +17,7 @@ using testing::StrEq;
 using testing::ThrowsMessage;
 using Texts = std::vector<std::string>;
 
-std::string repeat(std::string_view piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
+using quelt::test::repeat;
 
 TEST(TXMLReader, StoresLeavesByPathAndPosition) {
   const std::pair<std::string, Texts> cases[] = {
