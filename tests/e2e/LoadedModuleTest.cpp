@@ -2,9 +2,11 @@
 
 #include <dlfcn.h>
 
+#include "host/print/PrintEngine.h"
 #include "host/services/MessageTexts.h"
 #include "host/services/Request.h"
 #include "host/services/TaxNumberService.h"
+#include "tests/e2e/HardFailures.h"
 #include "tests/e2e/ModuleTest.h"
 #include "tests/support/host/Shell.h"
 #include "tests/support/host/TemporaryFolder.h"
@@ -30,12 +32,23 @@ TEST(ModuleFile, ExportsSixFunctionsAndNothingElse) {
                   "quelt_plugin_get_schema_resolver_service_ustva", "quelt_plugin_get_selectlistservice_ustva"));
 }
 
-TEST(ModuleFile, IsUnloadedAndWorksWhenLoadedAgain) {
-  const std::string document = transferDocument(typicalVoranmeldung());
+// Once the module is gone, nothing points to what it has not freed, and the preset "asan" reports that as a leak.
+TEST(ModuleFile, IsUnloadedWithoutALeakAndWorksWhenLoadedAgain) {
+  const std::string clean = transferDocument(typicalVoranmeldung().set("DatenLieferant/Email", "buero@bücher.de"));
+  const std::string faulty = transferDocument(voranmeldung().set("Kz81", "x").set("Kz46", "800"));
+  const TemporaryFolder folder;
+  const host::RequestOptions options{.makerId = kMakerId, .pdfFileName = folder / "form.pdf"};
+  host::PrintEngine engine;
   for (int round = 0; round < 2; ++round) {
     {
       const host::Module module(QUELT_MODULE);
-      EXPECT_EQ(codeOf(host::Processor(module).check(document, {.makerId = kMakerId})), 0);
+      const host::Processor processor(module);
+      EXPECT_EQ(codeOf(processor.print(clean, options, engine)), 0);
+      EXPECT_EQ(codeOf(processor.check(faulty, options)), 610001002);
+      for (const HardFailure& failure : hardFailures()) processor.check(failure.document, options);
+      module.createProcessingInfo();
+      module.createSchemaResolver();
+      module.createSelectLists();
     }
     EXPECT_EQ(dlopen(QUELT_MODULE, RTLD_NOW | RTLD_NOLOAD), nullptr);
   }
