@@ -10,7 +10,11 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 
 int toPosition(std::size_t index) { return index == kNotFound ? kNoPosition : static_cast<int>(index); }
 
+bool isAscii(unsigned char byte) { return byte < 0x80; }
+
 bool isInSet(std::string_view character, std::string_view set) {
+  // An ASCII byte is never part of another character.
+  if (character.size() == 1 && isAscii(character.front())) return set.find(character.front()) != kNotFound;
   while (!set.empty()) {
     if (popCharacter(set) == character) return true;
   }
@@ -32,10 +36,11 @@ int endOfCharacter(std::string_view text, int position) {
 }
 
 int findFinal(std::string_view text, std::string_view set, int start, bool member) {
-  int last = kNoPosition;
-  while ((start = findNext(text, set, start, member)) != kNoPosition) {
-    last = start;
-    start = endOfCharacter(text, start);
+  int last = findNext(text, set, start, member);
+  if (last == kNoPosition) return kNoPosition;
+  for (std::string_view rest = text.substr(last); !rest.empty();) {
+    const std::size_t position = text.size() - rest.size();
+    if (isInSet(popCharacter(rest), set) == member) last = toPosition(position);
   }
   return last;
 }

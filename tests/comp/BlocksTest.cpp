@@ -84,6 +84,22 @@ TEST_F(BlocksTest, SettingReplacesAValueAndInsertingKeepsIt) {
   EXPECT_FALSE(copy == block);
 }
 
+TEST_F(BlocksTest, APoolSharesPathsButNoValuesIndexesOrCopies) {
+  const auto pool = std::make_shared<IdentifierPool>();
+  YXODaten first;
+  YXODaten second;
+  first.setIdentifierPool(pool);
+  second.setIdentifierPool(pool);
+  first.setWert(occurrence("/A/B"), "1");
+  second.setWert(occurrence("/A/B"), "2");
+  second.setWert(occurrence("/A/B[2]"), "3");
+  second.setWert(occurrence("/A/B", 3), "4");
+
+  EXPECT_THAT(describe(first), ElementsAre("/A[1]/B[1]=1"));
+  EXPECT_THAT(describe(second), ElementsAre("/A[1]/B[1]=2", "/A[1]/B[2]=3", "/A[1]/B[1]#3=4"));
+  EXPECT_EQ(&first.getFelder().begin()->first.getPfad(), &second.getFelder().begin()->first.getPfad());
+}
+
 TEST_F(BlocksTest, ADumpNamesFieldsButNoValues) {
   addBlock().setWert(occurrence("/A/B[2]", 3), "secret");
   YXONutzdatenListe& blocks = *YXONutzdatenListe::of(request);

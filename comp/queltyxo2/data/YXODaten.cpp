@@ -19,11 +19,11 @@ bool YXODaten::hasWert(const rules::IIdentifier& identifier) const {
 }
 
 void YXODaten::setWert(const rules::IIdentifier& identifier, const std::string& wert) {
-  felder_.insert_or_assign(YXOIdentifier(identifier), wert);
+  felder_.insert_or_assign(keyFor(identifier), wert);
 }
 
 bool YXODaten::insertWert(const rules::IIdentifier& identifier, const std::string& wert) {
-  return felder_.try_emplace(YXOIdentifier(identifier), wert).second;
+  return felder_.try_emplace(keyFor(identifier), wert).second;
 }
 
 std::string YXODaten::getPfadText(const rules::IIdentifier& identifier) const {
@@ -57,6 +57,10 @@ void YXODaten::dump() const {
 
 bool YXODaten::operator==(const YXODaten& other) const {
   return felder_ == other.felder_ && basePath_ == other.basePath_ && header_ == other.header_;
+}
+
+YXOIdentifier YXODaten::keyFor(const rules::IIdentifier& identifier) {
+  return identifierPool_ ? identifierPool_->get(identifier) : YXOIdentifier(identifier);
 }
 
 }  // namespace quelt::yxo2

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comp/queltyxo2/data/IYXODaten.h"
+#include "comp/queltyxo2/data/IdentifierPool.h"
 #include "comp/queltyxo2/data/YXODatenIterator.h"
 
 namespace quelt::yxo2 {
@@ -34,6 +35,9 @@ class YXODaten : public IYXODaten {
   std::string getPfadText(const rules::IIdentifier& identifier) const override;
   /// Whether any field lies below a top-level element of this name.
   bool enthaeltWurzel(std::string_view name) const;
+
+  /// The fields that are stored from now on take their identifiers from the pool.
+  void setIdentifierPool(std::shared_ptr<IdentifierPool> pool) { identifierPool_ = std::move(pool); }
 
   const FeldMap& getFelder() const { return felder_; }
   void setFelder(FeldMap felder) { felder_ = std::move(felder); }
@@ -87,11 +91,14 @@ class YXODaten : public IYXODaten {
     bool operator==(const Header&) const = default;
   };
 
+  YXOIdentifier keyFor(const rules::IIdentifier& identifier);
+
   std::string basePath_;
   Header header_;
   std::vector<std::string> zusatzInfos_;
   std::string anhaengeVersion_;
   FeldMap felder_;
+  std::shared_ptr<IdentifierPool> identifierPool_;
 };
 
 }  // namespace quelt::yxo2

@@ -9,7 +9,7 @@
 namespace quelt::yxo2 {
 
 YXOIdentifier::YXOIdentifier(std::string pfad, std::vector<int> indizes, int usb)
-    : pfad_(std::move(pfad)), indizes_(std::move(indizes)), usb_(usb) {
+    : parts_(std::make_shared<Parts>(Parts{std::move(pfad), std::move(indizes), usb})) {
   requireIndizes(*this);
 }
 

@@ -18,15 +18,15 @@ class IMetaDatenartVZApp;
 namespace quelt::yxo2 {
 
 /// One occurrence of one field, as the rule runtime and the print engine both see it. It has at least one index:
-/// whatever would make one without throws `std::invalid_argument`.
+/// whatever would make one without throws `std::invalid_argument`. Copies share their path and indexes.
 class YXOIdentifier final : public rules::IIdentifier, public iface::IPrintIdentifier {
  public:
   /// The empty path with the indexes [1, 1].
   YXOIdentifier() : YXOIdentifier("", false) {}
   YXOIdentifier(std::string pfad, std::vector<int> indizes, int usb = rules::kKeinUsb);
   /// The first occurrence: an index 1 for each level of the path, or else two of them.
-  YXOIdentifier(std::string pfad, std::same_as<bool> auto levelsFromPath)
-      : pfad_(std::move(pfad)), indizes_(firstOccurrence(pfad_, levelsFromPath)) {}
+  YXOIdentifier(const std::string& pfad, std::same_as<bool> auto levelsFromPath)
+      : YXOIdentifier(pfad, firstOccurrence(pfad, levelsFromPath)) {}
   explicit YXOIdentifier(const rules::IIdentifier& other);
   /// Null gives the default identifier.
   explicit YXOIdentifier(const rules::IIdentifier* other);
@@ -36,9 +36,9 @@ class YXOIdentifier final : public rules::IIdentifier, public iface::IPrintIdent
   /// The first occurrence of the field with this name. Throws as `getMetaFeldWert` does.
   static YXOIdentifier fuerFeldname(std::string_view feldname, const rules::IMetaDatenartVZApp& datenart);
 
-  const std::string& getPfad() const override { return pfad_; }
-  const std::vector<int>& getIndizes() const override { return indizes_; }
-  int getUsb() const override { return usb_; }
+  const std::string& getPfad() const override { return parts_->pfad; }
+  const std::vector<int>& getIndizes() const override { return parts_->indizes; }
+  int getUsb() const override { return parts_->usb; }
   std::unique_ptr<rules::IIdentifier> clone() const override { return std::make_unique<YXOIdentifier>(*this); }
   const std::string& getIndexLieferung() const override;
 
@@ -51,6 +51,12 @@ class YXOIdentifier final : public rules::IIdentifier, public iface::IPrintIdent
   friend bool operator<(const rules::IIdentifier& left, const YXOIdentifier& right) { return less(left, right); }
 
  private:
+  struct Parts {
+    std::string pfad;
+    std::vector<int> indizes;
+    int usb;
+  };
+
   static std::vector<int> firstOccurrence(std::string_view pfad, bool levelsFromPath);
 
   static bool equal(const auto& left, const auto& right) {
@@ -64,9 +70,7 @@ class YXOIdentifier final : public rules::IIdentifier, public iface::IPrintIdent
     return left.getIndizes() < right.getIndizes();
   }
 
-  std::string pfad_;
-  std::vector<int> indizes_;
-  int usb_ = rules::kKeinUsb;
+  std::shared_ptr<const Parts> parts_;
 };
 
 /// The identifier's indexes. Throws `std::invalid_argument` when it has none.

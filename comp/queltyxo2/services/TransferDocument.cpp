@@ -77,6 +77,7 @@ ResultCode readBlocks(const std::vector<XmlResultSet>& elements, iface::IHostCon
                       const rules::IXMLReader* reader, BlockKind kind) {
   Progress progress(host, iface::ProgressPhase::kReading, elements.size());
   YxoLoggerAdapter logger(host);
+  const auto identifiers = std::make_shared<IdentifierPool>();
   auto blocks = std::make_unique<YXONutzdatenListe>();
   for (const XmlResultSet& element : elements) {
     const std::size_t number = blocks->size() + 1;
@@ -89,6 +90,7 @@ ResultCode readBlocks(const std::vector<XmlResultSet>& elements, iface::IHostCon
       logError("NutzdatenTicket oder Empfaenger des ", number, ". Nutzdatenblocks ist zu lang");
       return ResultCode::kUnreadableXml;
     }
+    block->setIdentifierPool(identifiers);
     const std::optional<std::string_view> txml = element.findRawValue(kNutzdaten);
     if (!txml) {
       logError("Kein Nutzdaten-Element innerhalb des ", number, ". Nutzdatenblock gefunden");
