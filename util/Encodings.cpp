@@ -1,12 +1,11 @@
 #include "util/Encodings.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-
-#include <locale.h>
 
 namespace quelt::util {
 namespace {

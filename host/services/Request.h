@@ -18,8 +18,9 @@ class Request final : public iface::IRequest {
   explicit Request(std::string_view document, RequestOptions options = {})
       : document_(document), controlData_(std::move(options)) {}
 
+  /// A temporary would not.
   template <std::same_as<std::string> Temporary>
-  explicit Request(Temporary&& document, RequestOptions options = {}) = delete;
+  explicit Request(const Temporary&& document, RequestOptions options = {}) = delete;
 
   std::string_view getTransferDocument() const override { return document_; }
   ControlData& getControlData() override { return controlData_; }

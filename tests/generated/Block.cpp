@@ -44,7 +44,7 @@ Block Block::with(std::string_view area, std::string_view changes) const {
 }
 
 Block Block::withClean(std::string_view declaration) const {
-  const Block block = with(declaration, "Jahr=2023 Steuernummer=9123045678904 Kz09=12345");
+  Block block = with(declaration, "Jahr=2023 Steuernummer=9123045678904 Kz09=12345");
   if (declaration == kReturn) return block.with(declaration, "Zeitraum=05 Kz81=1000 Kz83=190.00");
   if (declaration == kSpecialPayment) return block.with(declaration, "Kz38=100");
   return block;

@@ -1,8 +1,7 @@
 #include "util/date/Clock.h"
 
 #include <chrono>
-
-#include <time.h>
+#include <ctime>
 
 namespace quelt::util {
 

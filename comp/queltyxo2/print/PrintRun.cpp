@@ -18,8 +18,8 @@ namespace quelt::yxo2 {
 namespace {
 
 template <class Class>
-void registerClass(print2::ObjectFactory& factory, std::string name) {
-  factory.registerClass(std::move(name), std::make_unique<print2::ObjectAllocator<Class>>());
+void registerClass(print2::ObjectFactory& factory, const char* name) {
+  factory.registerClass(name, std::make_unique<print2::ObjectAllocator<Class>>());
 }
 
 ResultCode printBlock(const PrintRun& run, const print2::ObjectFactory& factory, std::string_view templateText,
