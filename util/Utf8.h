@@ -7,6 +7,8 @@
 #include <string_view>
 
 // Decoding, counting and cutting UTF-8. Positions are byte indexes; counts and widths are numbers of characters.
+// Two models of UTF-8 live here: decoding and counting know only one to three bytes and take a four-byte character
+// as undecodable, while cutting (below) counts a four-byte character as one.
 
 namespace quelt::util {
 

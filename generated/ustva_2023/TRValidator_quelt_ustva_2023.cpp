@@ -49,13 +49,13 @@ struct Validation {
   }
 
   const IValidatorIntern& executor;
+  const IMetaDataValidierung& metaDaten;
   const IDaten& daten;
   /// Null for a full validation.
   const IdentifierSet* changed;
   const ApplikationsBedingungen& bedingungen;
   const ValidierungsModus& modus;
   ILogger& logger;
-  const IMetaDataValidierung& metaDaten = getMeta().getMetaDataValidierung();
 };
 
 }  // namespace
@@ -67,13 +67,18 @@ TRValidator_quelt_ustva_2023::~TRValidator_quelt_ustva_2023() = default;
 void TRValidator_quelt_ustva_2023::checkAll(const IDaten& daten, const ApplikationsBedingungen& applikationsBedingungen,
                                             IErgebnis& ergebnis, const ValidierungsModus& modus,
                                             ILogger& logger) const {
-  Validation{executor(), daten, nullptr, applikationsBedingungen, modus, logger}.run(ergebnis);
+  // The start-up comes before the guarded run: a failure in it is not logged, and the next call starts up again.
+  const IValidatorIntern& rules = executor();
+  Validation{rules, getMeta().getMetaDataValidierung(), daten, nullptr, applikationsBedingungen, modus, logger}.run(
+      ergebnis);
 }
 
 void TRValidator_quelt_ustva_2023::check(const IDaten& daten, const IdentifierSet& identifiers,
                                          const ApplikationsBedingungen& applikationsBedingungen, IErgebnis& ergebnis,
                                          const ValidierungsModus& modus, ILogger& logger) const {
-  Validation{executor(), daten, &identifiers, applikationsBedingungen, modus, logger}.run(ergebnis);
+  const IValidatorIntern& rules = executor();  // outside the guarded run, as in checkAll
+  Validation{rules, getMeta().getMetaDataValidierung(), daten, &identifiers, applikationsBedingungen, modus, logger}
+      .run(ergebnis);
 }
 
 const IMetaDatenartVZApp& TRValidator_quelt_ustva_2023::getMetaDatenartVZApp() const { return getMeta(); }

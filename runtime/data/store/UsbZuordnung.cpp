@@ -30,11 +30,11 @@ int UsbZuordnung::getUsb(const RtInternalIdentifier& identifier) {
   FormSchluessel schluessel = formSchluessel(identifier);
   if (schluessel.second == kJederIndex) schluessel.second = 1;
   Kopien& kopien = proSchluessel_[schluessel];
-  const auto [eintrag, ohneIndexFeld] = kopien.nummerZuGeliefert.try_emplace(geliefert);
+  const auto [eintrag, ohneIndexFeld] = kopien.geliefertZuNummer.try_emplace(geliefert);
   if (ohneIndexFeld) {
     indexFelderFehlerhaft_ = true;
     eintrag->second = ++letzteNummer_;
-    kopien.geliefertZuNummer[letzteNummer_] = geliefert;
+    kopien.nummerZuGeliefert[letzteNummer_] = geliefert;
   }
   return eintrag->second;
 }
@@ -49,8 +49,8 @@ void UsbZuordnung::vergebeUsb(const RtInternalIdentifier& identifier, std::strin
 
   const int nummer = nummerFuer(parseInt(wert));
   Kopien& kopien = proSchluessel_[formSchluessel(identifier)];
-  if (kopien.geliefertZuNummer.try_emplace(nummer, geliefert).second) {
-    kopien.nummerZuGeliefert[geliefert] = nummer;
+  if (kopien.nummerZuGeliefert.try_emplace(nummer, geliefert).second) {
+    kopien.geliefertZuNummer[geliefert] = nummer;
   } else {
     indexFelderFehlerhaft_ = true;
   }
@@ -69,7 +69,7 @@ int UsbZuordnung::getOriginalUsb(const RtInternalIdentifier& identifier) const {
   if (!namesOneCopy(nummer)) return nummer;
   if (!proIndex_) return valueOr(vergeben_, nummer, kErsteKopie);
   const auto kopien = proSchluessel_.find(formSchluessel(identifier));
-  return kopien == proSchluessel_.end() ? kErsteKopie : valueOr(kopien->second.geliefertZuNummer, nummer, kErsteKopie);
+  return kopien == proSchluessel_.end() ? kErsteKopie : valueOr(kopien->second.nummerZuGeliefert, nummer, kErsteKopie);
 }
 
 std::string UsbZuordnung::getUsbText(int usb) const { return std::to_string(valueOr(vergeben_, usb, 0)); }

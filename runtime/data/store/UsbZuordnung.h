@@ -37,7 +37,9 @@ class UsbZuordnung {
  private:
   /// The copies of one occurrence of a form.
   struct Kopien {
+    /// The assigned number of each delivered number.
     std::map<int, int> geliefertZuNummer;
+    /// The delivered number of each assigned number.
     std::map<int, int> nummerZuGeliefert;
   };
   /// A form's name and the first index.
