@@ -111,7 +111,8 @@ RtInternalIdentifier FeldWerteSpeicher::resolveIdentifier(const RtInternalIdenti
   const int ebene = semantischeEbene(identifier);
   const std::string_view container = pathPrefix(meta_.getPfadName(identifier.getName()), ebene);
   const std::vector<int> eltern = subVector(identifier.getIndices(), 0, ebene);
-  return identifier.withIndex(ebene, wertIndex_.suche(container, eltern, getSemanticIndexText(spec)));
+  const int zeile = wertIndex_.suche(container, identifier.getUsb(), eltern, getSemanticIndexText(spec));
+  return identifier.withIndex(ebene, zeile);
 }
 
 RtInternalIdentifier FeldWerteSpeicher::erzeugeIdentifier(const RtInternalIdentifier& identifier) const {
@@ -123,15 +124,16 @@ RtInternalIdentifier FeldWerteSpeicher::erzeugeIdentifier(const RtInternalIdenti
   }
   std::vector<int> indizes = subVector(identifier.getIndices(), 0, ebene + 1);
   indizes.push_back(1);
-  return {indexfelder.front()->uniqueName, std::move(indizes), kKeinUsb, {}, identifier.getSemanticIndexSpec()};
+  return {
+      indexfelder.front()->uniqueName, std::move(indizes), identifier.getUsb(), {}, identifier.getSemanticIndexSpec()};
 }
 
 const std::string& FeldWerteSpeicher::getSemanticIndexText(const SemanticIndexSpec& spec) const {
   return spec.isIdentifier() ? getWert(*spec.getIdentifier()) : spec.getLiteral();
 }
 
-int FeldWerteSpeicher::getIndexfeldEintrag(std::string_view formName, std::string_view text) const {
-  return wertIndex_.suche(std::string("/").append(formName), {}, text);
+int FeldWerteSpeicher::getIndexfeldEintrag(std::string_view formName, int usb, std::string_view text) const {
+  return wertIndex_.suche(std::string("/").append(formName), usb, {}, text);
 }
 
 std::set<std::string> FeldWerteSpeicher::getIndexfeldWerte(std::span<const std::string> container,
@@ -143,7 +145,7 @@ std::set<std::string> FeldWerteSpeicher::getIndexfeldWerte(std::span<const std::
     for (std::size_t ebene = 0; ebene + 1 < maxIndizes.size(); ++ebene) {
       eltern.push_back(maxIndizes[ebene] == 1 ? 1 : indizes.at(ebene + 1));
     }
-    if (const auto* zeilen = wertIndex_.getWerte(pfad, eltern)) {
+    if (const auto* zeilen = wertIndex_.getWerte(pfad, indizes.at(0), eltern)) {
       for (const auto& [wert, zeile] : *zeilen) werte.insert(wert);
     }
   }

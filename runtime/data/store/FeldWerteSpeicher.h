@@ -74,13 +74,13 @@ class FeldWerteSpeicher {
 
   /// Replaces the semantic index by the row that it selects, or by `kKeinTreffer`.
   RtInternalIdentifier resolveIdentifier(const RtInternalIdentifier& identifier) const;
-  /// The index field of the row that the identifier's semantic index selects, still unresolved.
+  /// The index field of the row that the identifier's semantic index selects, still unresolved, in the same copy.
   RtInternalIdentifier erzeugeIdentifier(const RtInternalIdentifier& identifier) const;
   const std::string& getSemanticIndexText(const SemanticIndexSpec& spec) const;
   /// Whether some row beside this index field's, or its own, has an excluded index field.
   bool isIndexfeldBekannt(const RtInternalIdentifier& indexfeld) const { return wertIndex_.isBekannt(indexfeld); }
-  /// The occurrence of a top-level container whose index field holds the text, or `kKeinTreffer`.
-  int getIndexfeldEintrag(std::string_view formName, std::string_view text) const;
+  /// The occurrence of a top-level container whose index field holds the text in this copy, or `kKeinTreffer`.
+  int getIndexfeldEintrag(std::string_view formName, int usb, std::string_view text) const;
   /// The normalised index-field values of the containers' rows at `indizes`, which begin with the Usb.
   std::set<std::string> getIndexfeldWerte(std::span<const std::string> container,
                                           const std::vector<int>& indizes) const;

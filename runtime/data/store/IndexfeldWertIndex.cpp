@@ -41,34 +41,37 @@ void IndexfeldWertIndex::eintragen(const RtInternalIdentifier& identifier, const
   const std::string_view container = element.istFeld ? parentPath(element.pfadName) : element.pfadName;
 
   if (element.istIndexFeld && indizes.size() >= 2) {
-    ZeileZuWert& zeilen = werte_[{std::string(container), elternOf(identifier)}];
+    ZeileZuWert& zeilen = werte_[{std::string(container), identifier.getUsb(), elternOf(identifier)}];
     zeilen[normalisiere(identifier.getName(), wert)] = indizes[indizes.size() - 2];
   }
   for (const std::string& indexfeld : pfadeMitIndexfeldern(container)) {
     const std::size_t ebene = pathDepth(parentPath(indexfeld));
-    if (ebene < indizes.size()) vorkommen_[{indexfeld, subVector(indizes, 0, ebene)}].insert(indizes[ebene]);
+    if (ebene < indizes.size()) {
+      vorkommen_[{indexfeld, identifier.getUsb(), subVector(indizes, 0, ebene)}].insert(indizes[ebene]);
+    }
   }
 }
 
 void IndexfeldWertIndex::merkeAusgeschlossen(const RtInternalIdentifier& indexfeld) {
-  ausgeschlosseneIndexfelder_.emplace(indexfeld.getName(), elternOf(indexfeld));
+  ausgeschlosseneIndexfelder_.emplace(indexfeld.getName(), indexfeld.getUsb(), elternOf(indexfeld));
 }
 
 bool IndexfeldWertIndex::isBekannt(const RtInternalIdentifier& indexfeld) const {
-  return ausgeschlosseneIndexfelder_.contains({indexfeld.getName(), elternOf(indexfeld)});
+  return ausgeschlosseneIndexfelder_.contains({indexfeld.getName(), indexfeld.getUsb(), elternOf(indexfeld)});
 }
 
-int IndexfeldWertIndex::suche(std::string_view container, const std::vector<int>& eltern, std::string_view wert) const {
-  const ZeileZuWert* zeilen = getWerte(container, eltern);
+int IndexfeldWertIndex::suche(std::string_view container, int usb, const std::vector<int>& eltern,
+                              std::string_view wert) const {
+  const ZeileZuWert* zeilen = getWerte(container, usb, eltern);
   if (zeilen == nullptr) return kKeinTreffer;
   const std::string_view indexfeld = indexfeldName(container);
   const auto treffer = indexfeld.empty() ? zeilen->find(wert) : zeilen->find(normalisiere(indexfeld, wert));
   return treffer == zeilen->end() ? kKeinTreffer : treffer->second;
 }
 
-const IndexfeldWertIndex::ZeileZuWert* IndexfeldWertIndex::getWerte(std::string_view container,
+const IndexfeldWertIndex::ZeileZuWert* IndexfeldWertIndex::getWerte(std::string_view container, int usb,
                                                                     const std::vector<int>& eltern) const {
-  const auto zeilen = werte_.find({std::string(container), eltern});
+  const auto zeilen = werte_.find({std::string(container), usb, eltern});
   return zeilen == werte_.end() ? nullptr : &zeilen->second;
 }
 
@@ -93,15 +96,15 @@ std::string IndexfeldWertIndex::normalisiere(std::string_view feldName, std::str
 std::set<RtInternalIdentifier> IndexfeldWertIndex::fehlendeIndexfelder() {
   std::set<RtInternalIdentifier> fehlende;
   for (const auto& [ort, zeilen] : vorkommen_) {
-    const auto& [pfad, eltern] = ort;
-    if (zeilen.size() != 1 || getWerte(parentPath(pfad), eltern) != nullptr) continue;
+    const auto& [pfad, usb, eltern] = ort;
+    if (zeilen.size() != 1 || getWerte(parentPath(pfad), usb, eltern) != nullptr) continue;
     const std::string& name = meta_.getUniqueName(pfad);
     if (standardwertOf(meta_.getFormatDefinition(name)).empty() || meta_.isExplicitlyMandatory(name)) continue;
 
     std::vector<int> indizes = eltern;
     indizes.push_back(*zeilen.begin());
     indizes.push_back(1);
-    fehlende.emplace(name, std::move(indizes), kKeinUsb);
+    fehlende.emplace(name, std::move(indizes), usb);
   }
   vorkommen_.clear();
   return fehlende;

@@ -4,15 +4,15 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "runtime/base/interfaces/IMetaDataValidierung.h"
 
 namespace torvelrules_46_0 {
 
-/// Finds the rows of repeated containers by the value of their index field. The `eltern` of a row are the indexes of
-/// the containers above it, without the Usb.
+/// Finds the rows of repeated containers by the value of their index field. A row is sought within its form copy (the
+/// Usb) and under its `eltern`: the indexes of the containers above it, without the Usb.
 class IndexfeldWertIndex {
  public:
   /// The row that holds each normalised value.
@@ -24,13 +24,13 @@ class IndexfeldWertIndex {
   void eintragen(const RtInternalIdentifier& identifier, const ElementInfo& element, std::string_view wert);
   /// Notes that an index field is present without a usable value.
   void merkeAusgeschlossen(const RtInternalIdentifier& indexfeld);
-  /// Whether that was noted for this index field, in any row under the same parents.
+  /// Whether that was noted for this index field, in any row under the same parents of the same copy.
   bool isBekannt(const RtInternalIdentifier& indexfeld) const;
 
   /// The row whose index field holds the value, or `kKeinTreffer`.
-  int suche(std::string_view container, const std::vector<int>& eltern, std::string_view wert) const;
+  int suche(std::string_view container, int usb, const std::vector<int>& eltern, std::string_view wert) const;
   /// Null when no value was noted there.
-  const ZeileZuWert* getWerte(std::string_view container, const std::vector<int>& eltern) const;
+  const ZeileZuWert* getWerte(std::string_view container, int usb, const std::vector<int>& eltern) const;
 
   /// The container's own index fields.
   const std::vector<const ElementInfo*>& indexfelder(std::string_view container) const;
@@ -42,12 +42,12 @@ class IndexfeldWertIndex {
   std::string normalisiere(std::string_view feldName, std::string_view wert) const;
 
   /// The index fields that their default value may stand in for: those of a container's only row that are neither
-  /// filled nor explicitly mandatory. Forgets the rows noted so far.
+  /// filled nor explicitly mandatory, each in the row's copy. Forgets the rows noted so far.
   std::set<RtInternalIdentifier> fehlendeIndexfelder();
 
  private:
-  /// A path or name, and the indexes of a row's parents.
-  using Ort = std::pair<std::string, std::vector<int>>;
+  /// A path or name, a form copy, and the indexes of a row's parents.
+  using Ort = std::tuple<std::string, int, std::vector<int>>;
 
   struct ContainerInfo {
     std::vector<const ElementInfo*> indexfelder;

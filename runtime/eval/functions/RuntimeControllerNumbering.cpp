@@ -12,15 +12,15 @@ bool hasGap(const std::set<int>& numbers) {
   return !numbers.empty() && *numbers.rbegin() != static_cast<int>(numbers.size());
 }
 
-/// The occurrence of a form that a semantic code selects; any other number, and a code without a key, stay as they are.
-int resolveOccurrence(const FeldWerteSpeicher& speicher, std::string_view form, int occurrence,
+/// The occurrence that a semantic code selects in a form copy; other numbers, and a code without a key, stay as is.
+int resolveOccurrence(const FeldWerteSpeicher& speicher, std::string_view form, int occurrence, int usb,
                       const FeldReferenz& reference, const IterationState& state) {
   if (occurrence == kSemantischeEbene && !state.isEmpty()) {
-    return speicher.getIndexfeldEintrag(form, state.getSemanticValue());
+    return speicher.getIndexfeldEintrag(form, usb, state.getSemanticValue());
   }
   if (occurrence == kSemantischerIndex && !reference.istLeer()) {
     const SemanticIndexSpec key = reference.getTemplate().aufloesen(state);
-    if (!key.isEmpty()) return speicher.getIndexfeldEintrag(form, speicher.getSemanticIndexText(key));
+    if (!key.isEmpty()) return speicher.getIndexfeldEintrag(form, usb, speicher.getSemanticIndexText(key));
   }
   return occurrence;
 }
@@ -77,7 +77,7 @@ ValidationResult RuntimeController::containerOccurrenceExists(std::string_view f
                                                               const FeldReferenz& reference, const State& state) const {
   // A semantic code is resolved only within a given form copy that exists.
   if (usb != kJederIndex && holds(containerOccurrenceExists(form, kJederIndex, usb))) {
-    occurrence = resolveOccurrence(speicher_, form, occurrence, reference, state);
+    occurrence = resolveOccurrence(speicher_, form, occurrence, usb, reference, state);
   }
   return containerOccurrenceExists(form, occurrence, usb);
 }

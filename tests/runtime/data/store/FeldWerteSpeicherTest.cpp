@@ -17,11 +17,18 @@ using quelt::test::Variante;
 using testing::ElementsAre;
 using testing::Pair;
 
-RtInternalIdentifier bestandVon(SemanticIndexSpec frucht) {
-  return {"Bestand", {1, kSemantischerIndex, 1}, kKeinUsb, {}, std::move(frucht)};
+RtInternalIdentifier bestandVon(SemanticIndexSpec frucht, int usb = kKeinUsb) {
+  return {"Bestand", {1, kSemantischerIndex, 1}, usb, {}, std::move(frucht)};
 }
 
-RtInternalIdentifier bestandVon(const std::string& frucht) { return bestandVon(SemanticIndexSpec(frucht)); }
+RtInternalIdentifier bestandVon(const std::string& frucht, int usb = kKeinUsb) {
+  return bestandVon(SemanticIndexSpec(frucht), usb);
+}
+
+/// The Nummer of the occurrence of Anlage whose Titel holds the text, in one copy.
+RtInternalIdentifier nummerVon(const std::string& titel, int usb) {
+  return {"Nummer", {kSemantischerIndex, 1}, usb, {}, SemanticIndexSpec(titel)};
+}
 
 TEST(FeldWerteSpeicher, KeepsTheFirstValueOfAnOccurrence) {
   CheckedBlock block({});
@@ -106,13 +113,24 @@ TEST(SemanticIndex, SelectsTheLastRowThatHoldsTheValue) {
   EXPECT_THROW(speicher.hatWert({"Bestand", {1, 1, 1}, kKeinUsb, {}, SemanticIndexSpec("W")}), std::runtime_error);
 }
 
-TEST(SemanticIndex, SelectsAnOccurrenceOfAWholeForm) {
-  CheckedBlock block({{"/Anlage[1]/Titel", "Stall", 1}, {"/Anlage[2]/Titel", "Silo", 1}},
+TEST(SemanticIndex, SelectsAnOccurrenceOfAWholeFormWithinItsCopy) {
+  CheckedBlock block({{"/Anlage[1]/Titel", "Stall", 1},
+                      {"/Anlage[1]/Nummer", "11", 1},
+                      {"/Anlage[2]/Titel", "Silo", 1},
+                      {"/Anlage[2]/Nummer", "12", 1},
+                      {"/Anlage[1]/Titel", "Silo", 2},
+                      {"/Anlage[1]/Nummer", "21", 2},
+                      {"/Anlage[2]/Titel", "Scheune", 2}},
                      testMeta(Variante::kWiederholteAnlage));
   const FeldWerteSpeicher& speicher = block.check();
-  EXPECT_EQ(speicher.getIndexfeldEintrag("Anlage", "Silo"), 2);
-  EXPECT_EQ(speicher.getIndexfeldEintrag("Anlage", "Scheune"), kKeinTreffer);
+  EXPECT_EQ(speicher.getWert(nummerVon("Silo", 1)), "12");
+  EXPECT_EQ(speicher.getWert(nummerVon("Silo", 2)), "21");
+  EXPECT_FALSE(speicher.hatWert(nummerVon("Scheune", 1)));
+  EXPECT_EQ(speicher.getIndexfeldEintrag("Anlage", 1, "Silo"), 2);
+  EXPECT_EQ(speicher.getIndexfeldEintrag("Anlage", 1, "Scheune"), kKeinTreffer);
+  EXPECT_EQ(speicher.getIndexfeldEintrag("Anlage", 2, "Scheune"), 2);
   EXPECT_THAT(speicher.getIndexfeldWerte(std::vector<std::string>{"/Anlage"}, {1}), ElementsAre("Silo", "Stall"));
+  EXPECT_THAT(speicher.getIndexfeldWerte(std::vector<std::string>{"/Anlage"}, {2}), ElementsAre("Scheune", "Silo"));
 }
 
 TEST(SemanticIndex, ComparesNumbersWithoutTheirZeros) {
@@ -139,6 +157,20 @@ TEST(SemanticIndex, OnlyRowGetsTheDefaultValueOfItsIndexField) {
   partial.speicher.setRelevanteFelder({&changed});
   EXPECT_FALSE(partial.check().hatWert(id("Frucht", {1, 2, 1})));
   EXPECT_TRUE(partial.speicher.pruefeIndexBereich(id("Frucht", {1, 2, 1}), false));
+}
+
+TEST(SemanticIndex, OnlyRowOfEachFormCopyGetsTheDefaultValueInThatCopy) {
+  TestTabellen tabellen;
+  tabellen.getContainer("/Hof").maxUsb = 9;
+  const auto hoefe = tabellen.build();
+  CheckedBlock block({{"/Hof/Lager[2]/Bestand", "7", 1}, {"/Hof/Lager[1]/Bestand", "8", 2}},
+                     hoefe->getMetaDataValidierung());
+  const FeldWerteSpeicher& speicher = block.check();
+  EXPECT_EQ(speicher.getWert(id("Frucht", {1, 2, 1}, 1)), "W");
+  EXPECT_EQ(speicher.getWert(id("Frucht", {1, 1, 1}, 2)), "W");
+  EXPECT_FALSE(speicher.hatWert(id("Frucht", {1, 2, 1})));
+  EXPECT_EQ(speicher.getWert(bestandVon("W", 1)), "7");
+  EXPECT_EQ(speicher.getWert(bestandVon("W", 2)), "8");
 }
 
 TEST(FormCopies, AreNumberedInOrderOfAppearance) {
@@ -202,6 +234,14 @@ TEST(IndexSelection, RowThatWasNotFoundCannotBeJudgedWhileAKeyIsUnusable) {
   EXPECT_TRUE(matchesIndexSelection(bestandVon("K"), keysUsable.check(), false));
   EXPECT_FALSE(
       matchesIndexSelection(bestandVon(SemanticIndexSpec(id("Hauptfrucht", {1, 1}))), keysUsable.speicher, false));
+}
+
+TEST(IndexSelection, UnusableKeyInOneFormCopyLeavesTheOtherCopiesJudgeable) {
+  CheckedBlock block({{"/Anlage[1]/Titel", "Stall", 1}, {"/Anlage[1]/Titel", " Silo", 2}},
+                     testMeta(Variante::kWiederholteAnlage));
+  const FeldWerteSpeicher& speicher = block.check();
+  EXPECT_TRUE(matchesIndexSelection(nummerVon("Silo", 1), speicher, false));
+  EXPECT_FALSE(matchesIndexSelection(nummerVon("Silo", 2), speicher, false));
 }
 
 TEST(IndexSelection, PartialValidationJudgesOnlyWhatItsPatternsCover) {

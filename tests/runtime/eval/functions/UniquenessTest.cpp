@@ -163,6 +163,7 @@ TEST(Numbering, AFormIsFoundByItsIndexValueOnlyWithinAGivenCopy) {
   } cases[] = {
       {kSemantischeEbene, 2, {}, at("Silo"), true},
       {kSemantischeEbene, 1, {}, at("Silo"), false},
+      {kSemantischeEbene, 1, {}, at("Scheune"), false},
       {kSemantischeEbene, kJederIndex, {}, at("Silo"), false},
       {kSemantischeEbene, 2, {}, at("Weide"), false},
       {kSemantischerIndex, 2, feld(R"(Nummer@2@-4@1#"Silo")"), once(), true},
