@@ -34,7 +34,11 @@ void add(GroupTable& tree, const IIdentifier& identifier, std::string wert, cons
 
   if (!istFeld) {
     rowAt(tree, identifier, depth).text = std::move(wert);
-  } else if (!rowAt(tree, identifier, depth - 1).fields.emplace(pfad, std::move(wert)).second) {
+    return;
+  }
+  // A row holds one value of each field, and the copy gives it the index 1: a later occurrence would move or vanish.
+  const bool erstesVorkommen = identifier.getIndizes().back() == 1;
+  if (!erstesVorkommen || !rowAt(tree, identifier, depth - 1).fields.emplace(pfad, std::move(wert)).second) {
     refuse(pfad, "cannot be sorted: it is a repeated field");
   }
 }

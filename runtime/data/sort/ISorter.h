@@ -15,7 +15,7 @@ class ISorter {
 
   /// A sorted copy, or null when the data is to stay as it is; errors that stand in the way go to `ergebnis`. The
   /// logger may be null. Throws `std::runtime_error` for data that a copy cannot carry: an unknown path, indexes that
-  /// do not fit the path, a form copy, a field that is repeated within one row.
+  /// do not fit the path, a form copy, an occurrence of a field other than its first in the row.
   virtual std::unique_ptr<IDaten> sort(const IDaten& daten, IErgebnis& ergebnis, ILogger* logger) const = 0;
 };
 

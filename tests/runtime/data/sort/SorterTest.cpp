@@ -51,6 +51,7 @@ TEST(Sorter, RenumbersOnlySortedGroupsAndKeepsTiesAndGroupTexts) {
 TEST(Sorter, RefusesWhatTheCopyWouldLose) {
   const auto refuses = [](const char* reason) { return ThrowsMessage<std::runtime_error>(HasSubstr(reason)); };
   EXPECT_THAT(([] { sorted({{"/Hof/Telefon[1]", "1"}, {"/Hof/Telefon[2]", "2"}}); }), refuses("repeated field"));
+  EXPECT_THAT(([] { sorted({{"/Hof/Telefon[3]", "3"}}); }), refuses("repeated field"));
   EXPECT_THAT(([] { sorted({{"/Anlage/Titel", "T", 2}}); }), refuses("form copy"));
   EXPECT_THAT(([] {
                 buildDataTree(TestDaten{{"/Hof/Teich", "1"}}, testMeta());
