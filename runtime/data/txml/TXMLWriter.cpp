@@ -1,5 +1,6 @@
 #include "runtime/data/txml/TXMLWriter.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "runtime/base/text/Paths.h"
@@ -25,12 +26,19 @@ void addToFirstTag(std::string& xml, std::string_view attributes) { xml.insert(x
 
 std::string_view nameOf(const Entity& entity) { return lastPathElement(entity.fullName); }
 
-/// The inner level of doubled attachments, or the entity itself if it has none.
+/// The inner level of doubled attachments, or the entity itself if it has none. The document has no place for what
+/// stands beside the inner level, so that is refused rather than lost.
 const Entity& innerAnhaenge(const Entity& anhaenge) {
+  const auto isInner = [](const auto& child) { return nameOf(*child.second) == kAnhaenge; };
+  const auto inner = std::ranges::find_if(anhaenge.children, isInner);
+  if (inner == anhaenge.children.end()) return anhaenge;
   for (const auto& [place, child] : anhaenge.children) {
-    if (nameOf(*child) == kAnhaenge) return *child;
+    if (child != inner->second) {
+      throw std::invalid_argument("The given data holds more than the inner attachments (see " + child->fullName +
+                                  ").");
+    }
   }
-  return anhaenge;
+  return *inner->second;
 }
 
 /// Renders the tree of one `write`.

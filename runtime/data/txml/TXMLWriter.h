@@ -14,8 +14,9 @@ class TXMLWriter final : public IXMLWriter {
   explicit TXMLWriter(const IMetaDatenartVZApp& datenart);
 
   using IXMLWriter::write;
-  /// Refuses `zusatzDaten` and a `vorsatz`, a path that the model lacks, too few indexes and gaps in the indexes.
-  /// References are written only for a data type with the annotation "RABE_DV".
+  /// Refuses `zusatzDaten` and a `vorsatz`, a path that the model lacks, too few indexes, gaps in the indexes and, with
+  /// a newer schema, anything beside the inner level of doubled attachments. References are written only for a data
+  /// type with the annotation "RABE_DV".
   std::string write(const IDaten& daten, const ZusatzDaten* zusatzDaten, const IReferenzInformation* referenzen,
                     const XMLWriterParameter& parameter) const override;
 

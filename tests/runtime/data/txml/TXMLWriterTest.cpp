@@ -78,25 +78,50 @@ TEST(TXMLWriter, WritesReferencesOnlyForAnAnnotatedDataType) {
             "<Bio>X</Bio></Hof></R>");
 }
 
-TEST(TXMLWriter, AttachmentsFollowTheMainPart) {
+/// The plain tables with attachments on two levels: Nummer on the outer one, Titel on the inner one.
+TestTabellen anhaengeTabellen(std::string_view schema) {
   TestTabellen tabellen = plainTabellen();
+  tabellen.datenart.schemaSpecificationVersion = schema;
   tabellen.datenart.anhaengeNamespace = "urn:b";
   tabellen.container.push_back({.pfadName = "/Anhaenge"});
   tabellen.container.push_back({.pfadName = "/Anhaenge/Anhaenge"});
   tabellen.getFeld("Titel").pfadName = "/Anhaenge/Anhaenge/Titel";
   tabellen.getFeld("Nummer").pfadName = "/Anhaenge/Nummer";
+  return tabellen;
+}
+
+TEST(TXMLWriter, AttachmentsFollowTheMainPart) {
   const struct {
     std::string_view schema;
-    std::string pfad;
+    TestDaten daten;
     std::string xml;
   } cases[] = {
-      {"2.0", "/Anhaenge/Anhaenge/Titel", R"(<Anhaenge xmlns="urn:b" version="1"><Titel>1</Titel></Anhaenge>)"},
-      {"2.0", "/Anhaenge/Nummer", R"(<Anhaenge xmlns="urn:b" version="1"><Nummer>1</Nummer></Anhaenge>)"},
-      {"1.8", "/Anhaenge/Anhaenge/Titel", R"(<Anhaenge version="1"><Anhaenge><Titel>1</Titel></Anhaenge></Anhaenge>)"},
+      {"2.0",
+       {{"/Anhaenge/Anhaenge/Titel", "1"}},
+       R"(<Anhaenge xmlns="urn:b" version="1"><Titel>1</Titel></Anhaenge>)"},
+      {"2.0", {{"/Anhaenge/Nummer", "1"}}, R"(<Anhaenge xmlns="urn:b" version="1"><Nummer>1</Nummer></Anhaenge>)"},
+      {"1.8",
+       {{"/Anhaenge/Anhaenge/Titel", "1"}, {"/Anhaenge/Nummer", "2"}},
+       R"(<Anhaenge version="1"><Nummer>2</Nummer><Anhaenge><Titel>1</Titel></Anhaenge></Anhaenge>)"},
   };
   for (const auto& c : cases) {
-    tabellen.datenart.schemaSpecificationVersion = c.schema;
-    EXPECT_EQ(write(tabellen, TestDaten{{c.pfad, "1"}}), R"(<R version="2023"></R>)" + c.xml);
+    EXPECT_EQ(write(anhaengeTabellen(c.schema), c.daten), R"(<R version="2023"></R>)" + c.xml);
+  }
+}
+
+TEST(TXMLWriter, RefusesAttachmentsBesideTheirInnerLevel) {
+  const struct {
+    TestDaten daten;
+    const char* message;
+  } cases[] = {
+      {{{"/Anhaenge/Anhaenge/Titel", "1"}, {"/Anhaenge/Nummer", "2"}},
+       "The given data holds more than the inner attachments (see /Anhaenge/Nummer)."},
+      {{{"/Anhaenge/Anhaenge[1]/Titel", "1"}, {"/Anhaenge/Anhaenge[2]/Titel", "2"}},
+       "The given data holds more than the inner attachments (see /Anhaenge/Anhaenge)."},
+  };
+  const auto tabellen = anhaengeTabellen("2.0");
+  for (const auto& c : cases) {
+    EXPECT_THAT([&] { write(tabellen, c.daten); }, ThrowsMessage<std::invalid_argument>(StrEq(c.message)));
   }
 }
 
