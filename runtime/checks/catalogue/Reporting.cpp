@@ -13,6 +13,18 @@ std::string ersetzePlatzhalter(std::string text, std::initializer_list<Platzhalt
   return text;
 }
 
+std::string ersetzePlatzhalterUmWert(std::string_view text, Platzhalter wert,
+                                     std::initializer_list<Platzhalter> platzhalter) {
+  std::string ersetzt;
+  while (true) {
+    const std::size_t position = text.find(wert.name);
+    ersetzt += ersetzePlatzhalter(std::string(text.substr(0, position)), platzhalter);
+    if (position == std::string_view::npos) return ersetzt;
+    ersetzt += wert.wert;
+    text.remove_prefix(position + wert.name.size());
+  }
+}
+
 std::string getFeldname(const FeldwertInfo& info) { return info.feldnamen.getPfadText(info.identifier); }
 
 std::string ersetzeFeldname(std::string_view text, const FeldwertInfo& info) {
@@ -20,7 +32,9 @@ std::string ersetzeFeldname(std::string_view text, const FeldwertInfo& info) {
 }
 
 std::string ersetzeFeldwert(std::string_view text, const FeldwertInfo& info) {
-  return ersetzePlatzhalter(std::string(text), {{"$Feld.Wert$", info.wert}, {"$Feld$", "$" + getFeldname(info) + "$"}});
+  const std::string feldname = getFeldname(info);
+  return ersetzePlatzhalterUmWert(text, {"$Feld.Wert$", info.wert},
+                                  {{"$Feld$", "$" + feldname + "$"}, {kFieldNamePlatzhalter, feldname}});
 }
 
 FormalErgebnis meldeFehler(IErgebnis& ergebnis, std::string_view errorKey, const IIdentifier& identifier,

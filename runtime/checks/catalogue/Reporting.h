@@ -23,11 +23,16 @@ struct Platzhalter {
 
 /// Replaces every occurrence of each placeholder, one placeholder after the other.
 std::string ersetzePlatzhalter(std::string text, std::initializer_list<Platzhalter> platzhalter);
+/// The same around every occurrence of `wert`'s placeholder, which then takes the value: nothing inside the value is
+/// taken for a placeholder.
+std::string ersetzePlatzhalterUmWert(std::string_view text, Platzhalter wert,
+                                     std::initializer_list<Platzhalter> platzhalter);
 
 std::string getFeldname(const FeldwertInfo& info);
 /// Fills "<fieldName>".
 std::string ersetzeFeldname(std::string_view text, const FeldwertInfo& info);
-/// Fills "$Feld.Wert$" and "$Feld$", the placeholders of a format's own text. The name keeps its dollar signs.
+/// Fills "$Feld.Wert$", "$Feld$" and "<fieldName>", the placeholders of a format's own text, the value last. The name
+/// keeps its dollar signs where "$Feld$" stood.
 std::string ersetzeFeldwert(std::string_view text, const FeldwertInfo& info);
 
 /// Reports a finished text as a formal error, unless `ohneMeldung` is set. The result depends on the key alone.

@@ -12,7 +12,8 @@ namespace {
 using namespace format_parameter;
 
 FormalErgebnis meldeFalschesMuster(std::string_view text, const FeldwertInfo& info) {
-  return meldeFormalenFehler("stringFalschesMuster", ersetzeFeldwert(text, info), info);
+  return meldeFehler(info.ergebnis, "stringFalschesMuster", info.identifier, ersetzeFeldwert(text, info),
+                     info.ohneMeldung);
 }
 
 }  // namespace

@@ -7,17 +7,6 @@ namespace {
 
 constexpr std::string_view kWertPlatzhalter = "$<fieldName>.Value$";
 
-std::string ersetzeNameUndWert(std::string_view text, std::string_view feldname, std::string_view wert) {
-  std::string ersetzt;
-  while (true) {
-    const std::size_t position = text.find(kWertPlatzhalter);
-    ersetzt += replaceAll(text.substr(0, position), kFieldNamePlatzhalter, feldname);
-    if (position == std::string_view::npos) return ersetzt;
-    ersetzt += wert;
-    text.remove_prefix(position + kWertPlatzhalter.size());
-  }
-}
-
 }  // namespace
 
 void FormalErrorReporter::report(const IIdentifier& identifier, const FormalerFehler& fehler,
@@ -34,7 +23,8 @@ void FormalErrorReporter::reportWithWert(const IIdentifier& identifier, std::str
   if (ohneMeldung_) return;
   const std::string feldname = daten_.getPfadText(identifier);
   log(feldname, key, replaceAll(text, kWertPlatzhalter, wert));
-  file(identifier, key, ersetzeNameUndWert(text, feldname, wert), kategorie);
+  file(identifier, key, ersetzePlatzhalterUmWert(text, {kWertPlatzhalter, wert}, {{kFieldNamePlatzhalter, feldname}}),
+       kategorie);
 }
 
 void FormalErrorReporter::log(std::string_view feldname, std::string_view key, std::string_view text) const {

@@ -91,6 +91,18 @@ TEST(FormalCheck, FillsTheCatalogueTexts) {
   EXPECT_THAT(finding.beteiligteFelder, ElementsAre(finding.feld));
 }
 
+TEST(FormalCheck, AFormatsOwnTextQuotesTheValueAsDelivered) {
+  TestTabellen tabellen;
+  auto& frucht = std::get<MetaFormatEnumerationDaten>(tabellen.getFeld("Hauptfrucht").format);
+  frucht.fehlertext = "'$Feld.Wert$' ist keine Frucht für $Feld$ (<fieldName>).";
+  const auto datenart = tabellen.build();
+  CheckedBlock block({{"/Hof/Hauptfrucht", "$Feld$<fieldName>"}}, datenart->getMetaDataValidierung());
+  block.check();
+  EXPECT_THAT(
+      block.ergebnis.texts(),
+      ElementsAre("'$Feld$<fieldName>' ist keine Frucht für $/Hof[1]/Hauptfrucht[1]$ (/Hof[1]/Hauptfrucht[1])."));
+}
+
 TEST(FormalCheck, ReportsEachUnknownPathOnceAndLast) {
   CheckedBlock block({{"/Anlage/Farbe", "a", 4}, {"/Hof/Hund[2]", "a"}, {"/Hof/Hund[3]", "a"}, {"/Hof/Name", ""}});
   block.check();
