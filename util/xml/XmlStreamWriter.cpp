@@ -6,29 +6,36 @@ namespace quelt::util::xml {
 namespace {
 
 constexpr std::string_view kReplacementCharacter = "\uFFFD";
-constexpr std::string_view kMarkupInText = "&<>";
-constexpr std::string_view kMarkupInAttribute = "&<>\"";
+// Markup, and what a reader would change: it reads CR as LF everywhere, and tab and LF as blanks in an attribute.
+constexpr std::string_view kEscapedInText = "&<>\r";
+constexpr std::string_view kEscapedInAttribute = "&<>\"\t\n\r";
 
 bool isXmlCharacter(std::string_view character) {
   const char32_t code = firstCodePoint(character).value_or(0);
   return (code >= ' ' && code != 0xFFFE && code != 0xFFFF) || code == '\t' || code == '\n' || code == '\r';
 }
 
-std::string_view entityFor(char markup) {
-  switch (markup) {
+std::string_view referenceFor(char character) {
+  switch (character) {
     case '&':
       return "&amp;";
     case '<':
       return "&lt;";
     case '>':
       return "&gt;";
-    default:
+    case '"':
       return "&quot;";
+    case '\t':
+      return "&#9;";
+    case '\n':
+      return "&#10;";
+    default:
+      return "&#13;";
   }
 }
 
-// The text with U+FFFD for what XML forbids, and with entities for the given markup characters.
-std::string escape(std::string_view text, std::string_view markup = {}) {
+// The text with U+FFFD for what XML forbids, and with a reference for each of the given characters.
+std::string escape(std::string_view text, std::string_view escapedCharacters = {}) {
   std::string escaped;
   escaped.reserve(text.size());
   while (!text.empty()) {
@@ -36,7 +43,7 @@ std::string escape(std::string_view text, std::string_view markup = {}) {
     if (!isXmlCharacter(character)) {
       escaped += kReplacementCharacter;
     } else {
-      escaped += contains(markup, character) ? entityFor(character.front()) : character;
+      escaped += contains(escapedCharacters, character) ? referenceFor(character.front()) : character;
     }
   }
   return escaped;
@@ -147,7 +154,7 @@ void XmlStreamWriter::writeTextElementIfNotEmpty(std::string_view uri, std::stri
 
 void XmlStreamWriter::writeAttribute(std::string_view name, std::string_view value) {
   requirePendingTag();
-  append({" ", name, "=\"", escape(value, kMarkupInAttribute), "\""});
+  append({" ", name, "=\"", escape(value, kEscapedInAttribute), "\""});
 }
 
 void XmlStreamWriter::writeAttribute(std::string_view uri, std::string_view localName, std::string_view value) {
@@ -166,7 +173,7 @@ void XmlStreamWriter::writeNamespace(std::string_view prefix, std::string_view u
   writeAttribute(withPrefix("xmlns", prefix), uri);
 }
 
-void XmlStreamWriter::writeCharacters(std::string_view text) { writeRaw(escape(text, kMarkupInText)); }
+void XmlStreamWriter::writeCharacters(std::string_view text) { writeRaw(escape(text, kEscapedInText)); }
 
 void XmlStreamWriter::writeCData(std::string_view text) {
   closePendingTag();

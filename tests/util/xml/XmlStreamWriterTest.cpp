@@ -1,11 +1,39 @@
 #include <tuple>
 
 #include <gmock/gmock.h>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "util/xml/SafeSaxReader.h"
+#include "util/xml/Transcoding.h"
 #include "util/xml/XmlStreamWriter.h"
 
 namespace quelt::util::xml {
 namespace {
+
+/// What a parser reports of a document: the attribute "x" of its root and all its text.
+struct Parsed {
+  std::string attribute;
+  std::string text;
+};
+
+Parsed parse(std::string_view document) {
+  struct Handler : xercesc::DefaultHandler {
+    void startElement(const XMLCh*, const XMLCh*, const XMLCh*, const xercesc::Attributes& attributes) override {
+      if (parsed.attribute.empty()) parsed.attribute = toUtf8(attributes.getValue(u"x"));
+    }
+    void characters(const XMLCh* characters, XMLSize_t length) override {
+      parsed.text += toUtf8(std::u16string(characters, length).c_str());
+    }
+    Parsed parsed;
+  } handler;
+  const auto reader = createSafeSaxReader();
+  reader->setContentHandler(&handler);
+  const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "test");
+  reader->parse(source);
+  return handler.parsed;
+}
 
 auto refuses(const char* message) { return testing::ThrowsMessage<XmlStreamWriterException>(testing::StrEq(message)); }
 
@@ -43,7 +71,7 @@ TEST(XmlStreamWriter, KeepsEveryKindOfTextWellFormed) {
   const Write instruction = [](auto& writer, auto text) { writer.writeProcessingInstruction("t", text); };
 
   const std::tuple<Write, std::string_view, std::string_view> cases[] = {
-      {characters, "&<>\"'\t\r\nä😀", "<a>&amp;&lt;&gt;\"'\t\r\nä😀"},
+      {characters, "&<>\"'\t\r\nä😀", "<a>&amp;&lt;&gt;\"'\t&#13;\nä😀"},
       {attribute, "&<>\"'\x1B", "<a x=\"&amp;&lt;&gt;&quot;'\uFFFD\""},
       {characters, {"\0\x01\xFF\xC3", 4}, "<a>\uFFFD\uFFFD\uFFFD\uFFFD"},
       {characters, "\xC0\xBC|\xED\xA0\x80|\uFFFE|\xF4\x90\x80\x80", "<a>\uFFFD|\uFFFD|\uFFFD|\uFFFD"},
@@ -58,6 +86,25 @@ TEST(XmlStreamWriter, KeepsEveryKindOfTextWellFormed) {
     write(writer, text);
     EXPECT_EQ(output, expected);
   }
+}
+
+TEST(XmlStreamWriter, WhatIsReadBackIsWhatWasWritten) {
+  // A reader turns tab, LF and CR into blanks in an attribute, and CR LF and CR into LF everywhere.
+  constexpr std::string_view kText = "a\tb\nc\rd\r\ne &<>\"' ä";
+  std::string output;
+  XmlStreamWriter writer(output, "UTF-8", true);
+  writer.writeStartDocument();
+  writer.writeStartElement("r");
+  writer.writeAttribute("x", kText);
+  writer.writeCharacters(kText);
+  writer.writeEndDocument();
+  EXPECT_EQ(
+      output,
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+      "<r x=\"a&#9;b&#10;c&#13;d&#13;&#10;e &amp;&lt;&gt;&quot;' ä\">a\tb\nc&#13;d&#13;\ne &amp;&lt;&gt;\"' ä</r>");
+  const Parsed parsed = parse(output);
+  EXPECT_EQ(parsed.attribute, kText);
+  EXPECT_EQ(parsed.text, kText);
 }
 
 TEST(XmlStreamWriter, FindsPrefixesByNamespace) {
