@@ -10,6 +10,7 @@ namespace quelt::test {
 namespace {
 
 using namespace torvelrules_46_0;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StrEq;
 using testing::ThrowsMessage;
@@ -172,6 +173,30 @@ TEST(TXML, ADocumentSurvivesReadingSortingAndWriting) {
   Block again;
   EXPECT_EQ(again.read(xml, reader).werte(), describe(*sorted));
   EXPECT_TRUE(again.fehler.empty());
+}
+
+TEST(TXML, ValuesAndReferencesReadBackAsTheyWereWritten) {
+  // A reader turns tab, LF and CR into blanks in an attribute, and CR LF and CR into LF everywhere.
+  constexpr std::string_view kText = "a\tb\nc\rd\r\ne";
+  TestTabellen tabellen = plainTabellen();
+  const MetaAnnotationDaten annotationen[] = {{"RABE_DV", ""}};
+  tabellen.datenart.annotationen = annotationen;
+  const TestDaten daten{{"/Hof/Name", std::string(kText)}};
+  Referenzen referenzen;
+  referenzen.rabeId = referenzen.verifikationsId = kText;
+  referenzen.ids.add({"/Hof/Name", std::string(kText)});
+
+  const std::string xml = write(tabellen, daten, &referenzen);
+  EXPECT_EQ(
+      xml,
+      R"(<R version="2023" rabeId="a&#9;b&#10;c&#13;d&#13;&#10;e" verifikationsId="a&#9;b&#10;c&#13;d&#13;&#10;e">)"
+      "<Hof><Name referenzId=\"a&#9;b&#10;c&#13;d&#13;&#10;e\">a\tb\nc&#13;d&#13;\ne</Name></Hof></R>");
+  Block gelesen;
+  gelesen.read(xml, TXMLReader(/*rootInPath=*/false, /*keepIdentifiers=*/true));
+  EXPECT_THAT(gelesen.werte(), ElementsAre("/Hof[1]/Name[1]=a\tb\nc\rd\r\ne"));
+  EXPECT_EQ(gelesen.referenzen.rabeId, kText);
+  EXPECT_EQ(gelesen.referenzen.verifikationsId, kText);
+  EXPECT_EQ(gelesen.referenzen.ids.getWert(occurrence("/Hof/Name")), kText);
 }
 
 }  // namespace
