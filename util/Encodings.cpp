@@ -15,7 +15,15 @@ constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr int kHexBase = 16;
 
 constexpr std::string_view kByteOrderMarks[] = {
-    kUtf8ByteOrderMark, "\xFE\xFF", "\xFF\xFE", "\xF7\x64\x4C", "+/v8", "+/v9", "+/v+", "+/v/", "\xDD\x73\x66\x73",
+    kUtf8ByteOrderMark,
+    kUtf16BigEndianByteOrderMark,
+    kUtf16LittleEndianByteOrderMark,
+    "\xF7\x64\x4C",
+    "+/v8",
+    "+/v9",
+    "+/v+",
+    "+/v/",
+    "\xDD\x73\x66\x73",
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 namespace quelt::util {
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::string_view kUtf16BigEndianByteOrderMark = "\xFE\xFF";
+inline constexpr std::string_view kUtf16LittleEndianByteOrderMark = "\xFF\xFE";
 
 /// Percent-encodes control characters, bytes beyond ASCII and the characters that delimit the parts of a URL.
 std::string urlEncode(std::string_view text);

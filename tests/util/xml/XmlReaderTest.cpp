@@ -121,6 +121,33 @@ TEST(XmlReader, SlicesStayExactThroughALongDocument) {
   }
 }
 
+// A slice of a UTF-16 document is UTF-16 as well.
+TEST(XmlReader, SlicesAUtf16DocumentBehindItsByteOrderMark) {
+  const auto utf16 = [](std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+      const char high = static_cast<char>(unit >> 8);
+      const char low = static_cast<char>(unit & 0xFF);
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+  };
+  const std::tuple<std::u16string_view, bool, std::string_view> cases[] = {
+      {u"\uFEFF<r><b x='ä€'>ä€</b></r>", false, ""},
+      {u"\uFEFF<r><b x='ä€'>ä€</b></r>", false, "UTF-16LE"},
+      {u"\uFEFF<r><b x='ä€'>ä€</b></r>", true, "UTF-16BE"},
+      {u"\uFEFF<?xml version='1.0' encoding='UTF-16'?><r><b x='ä€'>ä€</b></r>", true, ""},
+  };
+  for (const auto& [text, bigEndian, encoding] : cases) {
+    SCOPED_TRACE(encoding);
+    const std::string document = utf16(text, bigEndian);
+    const XmlResultSet result = read(document, "r/b", {.expectedEncoding = encoding});
+    EXPECT_EQ(result.getMessage(), "");
+    EXPECT_EQ(result.findRawValue(0), utf16(u"ä€", bigEndian));
+    EXPECT_EQ(result.findRawElement(0, 0), utf16(u"<b x='ä€'>ä€</b>", bigEndian));
+  }
+}
+
 TEST(XmlReader, ResolvesReferencesOrEmptiesTheValue) {
   const auto decode = [](std::string_view raw) {
     XmlResultSet::Row row{.name = std::make_shared<std::string>("row"), .matches = {{.value = raw}}};

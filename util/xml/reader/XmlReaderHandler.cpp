@@ -22,12 +22,21 @@ std::string_view popAttributeValue(std::string_view& tag) {
   return value;
 }
 
+// The parser reads past a byte-order mark of UTF-8 or UTF-16 without counting it.
+std::size_t byteOrderMarkSize(std::string_view document) {
+  for (const std::string_view mark :
+       {kUtf8ByteOrderMark, kUtf16BigEndianByteOrderMark, kUtf16LittleEndianByteOrderMark}) {
+    if (document.starts_with(mark)) return mark.size();
+  }
+  return 0;
+}
+
 }  // namespace
 
 XmlReaderHandler::XmlReaderHandler(std::string_view document, XmlReaderContext& context, XmlPath stopPath,
                                    XmlMatchCollector& collector, XmlTransformer* transformer)
     : document_(document),
-      skippedBytes_(document.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0),
+      skippedBytes_(byteOrderMarkSize(document)),
       context_(context),
       stopPath_(std::move(stopPath)),
       collector_(collector),
@@ -109,7 +118,6 @@ void XmlReaderHandler::readAttributes(const xercesc::Attributes& attributes) {
   }
 }
 
-// The parser does not count a byte-order mark.
 std::size_t XmlReaderHandler::parserOffset() const { return context_.reader->getSrcOffset() + skippedBytes_; }
 
 // An end before the start, as in the content of an empty-element tag, gives the empty slice at the start.
