@@ -17,7 +17,11 @@ using enum ResultCode;
 class TransferDocumentTest : public HostedTest {
  protected:
   ResultCode read(const std::string& blocks, BlockKind kind = BlockKind::kPlain) {
-    document = "<Torvel><DatenTeil>" + blocks + "</DatenTeil></Torvel>";
+    return readDocument("<Torvel><DatenTeil>" + blocks + "</DatenTeil></Torvel>", kind);
+  }
+
+  ResultCode readDocument(std::string transferDocument, BlockKind kind = BlockKind::kPlain) {
+    document = std::move(transferDocument);
     return readNutzdaten(hostContext, reading.emplace(document), reader, kind);
   }
 
@@ -86,6 +90,84 @@ TEST_F(TransferDocumentTest, AFailureInALaterBlockLeavesTheRequestWithoutBlocks)
   }
   reader = nullptr;
   EXPECT_EQ(read(kBareBlock), kNoReader);
+}
+
+// A root with a second attribute in the schema instance's namespace has no unknown ones.
+TEST_F(TransferDocumentTest, UserDataInheritTheNamespacesInScope) {
+  constexpr std::string_view kInstance = "xmlns:s='http://www.w3.org/2001/XMLSchema-instance'";
+  const auto withRoot = [](std::string_view around, std::string_view start) {
+    return "<Torvel " + std::string(around) + "><DatenTeil><Nutzdatenblock><Nutzdaten>" + std::string(start) +
+           "<h:Name>N</h:Name></h:Hof></Nutzdaten></Nutzdatenblock></DatenTeil></Torvel>";
+  };
+  const std::tuple<std::string, ResultCode, std::string> kCases[] = {
+      {withRoot("xmlns:h='urn:h'", "<h:Hof version='1'>"), kOk, ""},
+      {withRoot(std::string(kInstance) + " xmlns:h='urn:h' xmlns='urn:d'",
+                "<!-- <h:Alt> --><?p <h:Alt?>\n<h:Hof art='>' version='1'\ts:schemaLocation='urn:a'>"),
+       kOk, ""},
+      {withRoot("xmlns:h='urn:h' xmlns:g='urn:g'", "<h:Hof version='1'><h:Bio><![CDATA[<a b=']]></h:Bio><g:Bio/>"), kOk,
+       ""},
+      {withRoot(std::string(kInstance) + " xmlns:h='urn:h'",
+                "<h:Hof xmlns:s='urn:s' version='1' s:schemaLocation='urn:a'>"),
+       kUnreadableXml, "4 Einlesefehler: Code ungueltigeAttributeVorhanden;"},
+      {withRoot("xmlns:s='urn:s' xmlns:h='urn:h'",
+                "<h:Hof " + std::string(kInstance) + " version='1' s:schemaLocation='urn:a'>"),
+       kOk, ""},
+      {withRoot("xmlns:h='urn:" + std::string(100, 'h') + "'", "<h:Hof version='1'>"), kUnreadableXml,
+       "4 Die Namensraeume ueber den Nutzdaten des 1. Nutzdatenblocks sind zu lang"},
+  };
+  for (const auto& [transferDocument, result, line] : kCases) {
+    SCOPED_TRACE(transferDocument);
+    log.clear();
+    ASSERT_EQ(readDocument(transferDocument), result);
+    if (result == kOk) {
+      EXPECT_THAT(describe(block(0)), Contains("/Hof[1]/Name[1]=N"));
+    } else {
+      EXPECT_THAT(log, Contains(StartsWith(line)));
+    }
+  }
+}
+
+TEST_F(TransferDocumentTest, TheUserDataOfABlockInheritNothingFromAnother) {
+  constexpr std::string_view kUserData = "<Hof version='1' s:schemaLocation='urn:a'><Name>N</Name></Hof>";
+  const std::string blocks = "<Nutzdatenblock xmlns:s='http://www.w3.org/2001/XMLSchema-instance'><Nutzdaten>" +
+                             std::string(kUserData) + "</Nutzdaten></Nutzdatenblock><Nutzdatenblock><Nutzdaten>" +
+                             std::string(kUserData) + "</Nutzdaten></Nutzdatenblock>";
+  EXPECT_EQ(readDocument("<Torvel xmlns:s='urn:s'><DatenTeil>" + blocks + "</DatenTeil></Torvel>"), kUnreadableXml);
+  EXPECT_THAT(log, Contains("1 nutzdatenIdx=2"));
+  EXPECT_THAT(log, Contains(StartsWith("4 Einlesefehler: Code ungueltigeAttributeVorhanden;")));
+}
+
+/// Keeps the data part that the module hands over.
+class DataPartRequest final : public iface::IRequest {
+ public:
+  explicit DataPartRequest(std::string_view document) : request_(document) {}
+
+  std::string_view getTransferDocument() const override { return request_.getTransferDocument(); }
+  iface::IControlData& getControlData() override { return request_.getControlData(); }
+  iface::INutzdaten* getNutzdaten() override { return request_.getNutzdaten(); }
+  void setNutzdaten(std::unique_ptr<iface::INutzdaten> nutzdaten) override {
+    request_.setNutzdaten(std::move(nutzdaten));
+  }
+  void setDataPart(std::string_view dataPart) override { dataPart_ = dataPart; }
+
+  const std::string& getDataPart() const { return dataPart_; }
+
+ private:
+  host::Request request_;
+  std::string dataPart_;
+};
+
+TEST_F(TransferDocumentTest, HandsOverTheDataPartAsItStands) {
+  constexpr std::string_view kDocument =
+      "<Torvel xmlns='urn:t' xmlns:h='urn:h'><DatenTeil xmlns:g='urn:g'>\r\n<Nutzdatenblock xmlns:f='urn:f'>"
+      "<Nutzdaten><h:Hof version='1' g:x='&amp;'><!--c--><h:Name>N</h:Name></h:Hof></Nutzdaten></Nutzdatenblock>"
+      "</DatenTeil></Torvel>";
+  DataPartRequest request(kDocument);
+  EXPECT_EQ(readNutzdaten(hostContext, request, reader, BlockKind::kPlain), kUnreadableXml);
+  EXPECT_EQ(request.getDataPart(),
+            "\r\n<Nutzdatenblock xmlns:f='urn:f'><Nutzdaten><h:Hof version='1' g:x='&amp;'><!--c--><h:Name>N</h:Name>"
+            "</h:Hof></Nutzdaten></Nutzdatenblock>");
+  EXPECT_THAT(log, Contains(StartsWith("4 Einlesefehler: Code ungueltigeAttributeVorhanden;")));
 }
 
 class SelectListTest : public HostedTest {

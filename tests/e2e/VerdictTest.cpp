@@ -1,3 +1,4 @@
+#include <regex>
 #include <tuple>
 
 #include "host/services/Files.h"
@@ -185,6 +186,53 @@ TEST_F(Verdict, IsTheSameWithByteOrderMarkPrefixesAndCrLf) {
   const host::Outcome outcome = check("\xEF\xBB\xBF" + document);
   EXPECT_THAT(errorIds(outcome), ElementsAre("110085066"));
   EXPECT_EQ(outcome.resultDocument, check(plain).resultDocument);
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+/// The user data's own namespace, declared anew on every element of that name: with the prefix u, or as the default.
+std::string withUserDataNamespaceOn(const std::string& document, const std::string& name, bool prefixed) {
+  constexpr std::string_view kOwnDeclaration = R"( xmlns="http://quelt.example/torvel/torvelanmeldung/ustva/v2023")";
+  std::string moved = util::replaceAll(document, std::string(kOwnDeclaration), "");
+  constexpr std::string_view kStart = "<Nutzdaten>";
+  for (std::size_t start = moved.find(kStart); prefixed && start != std::string::npos;
+       start = moved.find(kStart, start)) {
+    start += kStart.size();
+    const std::size_t length = moved.find("</Nutzdaten>", start) - start;
+    const std::string userData = std::regex_replace(moved.substr(start, length), std::regex("<(/?)(\\w)"), "<$1u:$2");
+    moved.replace(start, length, userData);
+    start += userData.size();
+  }
+  const std::string declaration =
+      prefixed ? util::replaceAll(std::string(kOwnDeclaration), "xmlns=", "xmlns:u=") : std::string(kOwnDeclaration);
+  return std::regex_replace(moved, std::regex("<(" + name + ")([ >])"), "<$1" + declaration + "$2");
+}
+
+TEST_F(Verdict, IsTheSameWhereverTheUserDataNamespaceIsDeclared) {
+  std::vector<Block> blocks = {voranmeldung().set("Kz46", "800"), typicalVoranmeldung().set("Kz39", "15.00"),
+                               dauerfristverlaengerung().set("Kz09", "54321")};
+  blocks[1].ticket = "2";
+  blocks[2].ticket = "3";
+  for (const std::size_t count : {1, 3}) {
+    const std::string plain = transferDocument(std::vector(blocks.begin(), blocks.begin() + count));
+    const host::Outcome expected = check(withUserDataNamespaceOn(plain, "u:Anmeldungssteuern", true));
+    EXPECT_EQ(codeOf(expected), 610001002);
+    EXPECT_EQ(expected.resultDocument, check(plain).resultDocument);
+    for (const auto& [name, prefixed] : {std::pair{"Torvel", true},
+                                         {"DatenTeil", true},
+                                         {"DatenTeil", false},
+                                         {"Nutzdatenblock", true},
+                                         {"Nutzdatenblock", false},
+                                         {"Nutzdaten", true},
+                                         {"Nutzdaten", false}}) {
+      SCOPED_TRACE(std::string(name) + (prefixed ? " with u, " : " by default, ") + std::to_string(count));
+      const host::Outcome outcome = check(withUserDataNamespaceOn(plain, name, prefixed));
+      EXPECT_EQ(outcome.code, expected.code);
+      EXPECT_EQ(outcome.resultDocument, expected.resultDocument);
+    }
+    const std::string otherAbove = withUserDataNamespaceOn(
+        util::replaceAll(plain, "<Torvel ", R"(<Torvel xmlns:u="urn:other" )"), "u:Anmeldungssteuern", true);
+    EXPECT_EQ(check(otherAbove).resultDocument, expected.resultDocument);
+  }
   EXPECT_THAT(log.lines, IsEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "comp/queltyxo2/adapters/YxoSteuerungsInformation.h"
 #include "comp/queltyxo2/data/YXOErklDaten.h"
 #include "comp/queltyxo2/data/YXONutzdatenListe.h"
+#include "comp/queltyxo2/services/InheritedNamespaces.h"
 #include "runtime/base/Exceptions.h"
 #include "util/xml/XmlReader.h"
 
@@ -15,7 +16,9 @@ namespace {
 
 using util::xml::XmlQuery;
 using util::xml::XmlResultSet;
+using Namespaces = XmlResultSet::Namespaces;
 
+constexpr std::string_view kTorvel = "/Torvel[1]";
 constexpr std::string_view kDatenTeil = "/Torvel[1]/DatenTeil[1]";
 constexpr std::string_view kBlock = "/Torvel[1]/DatenTeil[1]/Nutzdatenblock";
 
@@ -51,6 +54,7 @@ XmlQuery createQuery() {
   block.addChildQuery(kNutzdaten);
 
   XmlQuery root(kDatenTeil);
+  root.addChildQuery(kTorvel);
   root.addChildQuery(std::move(block));
   return root;
 }
@@ -73,8 +77,23 @@ bool hasOverlongTicketOrReceiver(const YXODaten& block) {
          kMaxBytes;
 }
 
-ResultCode readBlocks(const std::vector<XmlResultSet>& elements, iface::IHostContext& host, iface::IRequest& request,
-                      const rules::IXMLReader* reader, BlockKind kind) {
+/// The declarations of the elements around the user data, but for those of `Nutzdaten`.
+struct EnvelopeNamespaces {
+  Namespaces torvel;
+  Namespaces datenTeil;
+  /// One for each block.
+  std::vector<Namespaces> blocks;
+};
+
+/// The envelope's declarations go into every block that uses them. Were they allowed to outweigh the user data, time
+/// and memory would grow with the square of the document.
+bool hasOverlongNamespaces(std::string_view txml, const std::string& inPlace) {
+  return inPlace.size() - txml.size() > txml.size();
+}
+
+ResultCode readBlocks(const std::vector<XmlResultSet>& elements, const EnvelopeNamespaces& envelope,
+                      iface::IHostContext& host, iface::IRequest& request, const rules::IXMLReader* reader,
+                      BlockKind kind) {
   Progress progress(host, iface::ProgressPhase::kReading, elements.size());
   YxoLoggerAdapter logger(host);
   const auto identifiers = std::make_shared<IdentifierPool>();
@@ -101,8 +120,15 @@ ResultCode readBlocks(const std::vector<XmlResultSet>& elements, iface::IHostCon
       logError("Kein YXO-Reader vorhanden");
       return ResultCode::kNoReader;
     }
+    const Namespaces nutzdaten = element.getNamespaces(kNutzdaten).front();
+    const std::optional<std::string> inPlace = withInheritedNamespaces(
+        *txml, {&nutzdaten, &envelope.blocks[number - 1], &envelope.datenTeil, &envelope.torvel});
+    if (inPlace && hasOverlongNamespaces(*txml, *inPlace)) {
+      logError("Die Namensraeume ueber den Nutzdaten des ", number, ". Nutzdatenblocks sind zu lang");
+      return ResultCode::kUnreadableXml;
+    }
     logInfo("Lese mit YXO-XML Reader");
-    const ResultCode result = readXml(*txml, number, *reader, logger, *block, kind);
+    const ResultCode result = readXml(inPlace ? *inPlace : *txml, number, *reader, logger, *block, kind);
     if (result != ResultCode::kOk) return result;
     blocks->add(std::move(block));
   }
@@ -152,7 +178,10 @@ ResultCode readNutzdaten(iface::IHostContext& host, iface::IRequest& request, co
       logError("Kein Nutzdatenblock in den XML-Daten gefunden");
       return ResultCode::kUnreadableXml;
     }
-    return readBlocks(elements, host, request, reader, kind);
+    const EnvelopeNamespaces envelope{.torvel = document.getNamespaces(kTorvel).front(),
+                                      .datenTeil = document.getNamespaces(kDatenTeil).front(),
+                                      .blocks = document.getNamespaces(kBlock)};
+    return readBlocks(elements, envelope, host, request, reader, kind);
   } catch (const XmlResultSet::ParseException& error) {
     logError("Fehler beim Einlesen des XML-Daten: ", error.what(), error.getName());
     return ResultCode::kUnreadableXml;
