@@ -127,6 +127,15 @@ TEST_F(TransferDocumentTest, UserDataInheritTheNamespacesInScope) {
   }
 }
 
+// Names are read without their namespace, so a default one changes nothing, however long it is.
+TEST_F(TransferDocumentTest, UserDataLeaveTheDefaultNamespaceBehind) {
+  ASSERT_EQ(readDocument("<Torvel xmlns='urn:" + std::string(100, 'd') +
+                         "'><DatenTeil><Nutzdatenblock><Nutzdaten><Hof version='1'><Name>N</Name></Hof></Nutzdaten>"
+                         "</Nutzdatenblock></DatenTeil></Torvel>"),
+            kOk);
+  EXPECT_THAT(describe(block(0)), Contains("/Hof[1]/Name[1]=N"));
+}
+
 TEST_F(TransferDocumentTest, TheUserDataOfABlockInheritNothingFromAnother) {
   constexpr std::string_view kUserData = "<Hof version='1' s:schemaLocation='urn:a'><Name>N</Name></Hof>";
   const std::string blocks = "<Nutzdatenblock xmlns:s='http://www.w3.org/2001/XMLSchema-instance'><Nutzdaten>" +

@@ -9,10 +9,8 @@ namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 constexpr std::string_view kSpace = " \t\r\n";
-constexpr std::string_view kDeclaration = "xmlns";
 constexpr std::string_view kPrefixedDeclaration = "xmlns:";
 
-/// "" for the default namespace.
 using Prefixes = std::set<std::string_view>;
 
 std::string_view prefixOf(std::string_view qualifiedName) {
@@ -52,16 +50,17 @@ struct StartTag {
 };
 
 /// Adds the prefixes that the names of the start tag at `at` use to `used`, and those that it declares to `declared`.
-/// An element without a prefix uses the default namespace; an attribute without one uses none.
 StartTag readStartTag(std::string_view text, std::size_t at, Prefixes& used, Prefixes& declared) {
   const std::size_t nameEnd = text.find_first_of(" \t\r\n/>", at);
-  used.insert(prefixOf(text.substr(at + 1, nameEnd - at - 1)));
+  if (const std::string_view prefix = prefixOf(text.substr(at + 1, nameEnd - at - 1)); !prefix.empty()) {
+    used.insert(prefix);
+  }
   at = nameEnd;
   while ((at = text.find_first_not_of(kSpace, at)) != kNone && text[at] != '/' && text[at] != '>') {
     const std::size_t attributeNameEnd = text.find_first_of(" \t\r\n=", at);
     const std::string_view name = text.substr(at, attributeNameEnd - at);
-    if (name == kDeclaration || name.starts_with(kPrefixedDeclaration)) {
-      declared.insert(name.substr(std::min(name.size(), kPrefixedDeclaration.size())));
+    if (name.starts_with(kPrefixedDeclaration)) {
+      declared.insert(name.substr(kPrefixedDeclaration.size()));
     } else if (const std::string_view prefix = prefixOf(name); !prefix.empty()) {
       used.insert(prefix);
     }
@@ -79,7 +78,7 @@ StartTag readStartTag(std::string_view text, std::size_t at, Prefixes& used, Pre
 bool inheritsAny(const NamespaceScope& scope, const Prefixes& declared) {
   for (const util::xml::XmlResultSet::Namespaces* namespaces : scope) {
     for (const auto& [prefix, uri] : *namespaces) {
-      if (!declared.contains(prefix)) return true;
+      if (!prefix.empty() && !declared.contains(prefix)) return true;
     }
   }
   return false;
@@ -110,10 +109,8 @@ std::optional<std::string> withInheritedNamespaces(std::string_view userData, co
   std::string declarations;
   for (const std::string_view prefix : used) {
     const std::string* uri = declaredFirst.contains(prefix) ? nullptr : findInScope(scope, prefix);
-    // An empty one takes the default namespace back, and there is then none to carry.
-    if (uri == nullptr || uri->empty()) continue;
-    const std::string name = prefix.empty() ? std::string(kDeclaration) : std::string(kPrefixedDeclaration) += prefix;
-    declarations += torvelrules_46_0::xmlAttribute(name, *uri);
+    if (uri != nullptr)
+      declarations += torvelrules_46_0::xmlAttribute(std::string(kPrefixedDeclaration) += prefix, *uri);
   }
   if (declarations.empty()) return std::nullopt;
 
