@@ -13,26 +13,60 @@
 
 #include "host/print/PrintEngine.h"
 #include "host/services/Processor.h"
+#include "tests/support/Repeat.h"
 #include "tests/support/host/Shell.h"
 #include "tests/support/host/TemporaryFolder.h"
 #include "tests/support/host/TransferDocument.h"
+#include "util/Strings.h"
 
 namespace quelt::bench {
 namespace {
 
 constexpr double kBytesPerKiB = 1024;
 
+using Work = std::function<bool(const std::string& document)>;
+
 std::string documentOf(std::size_t blocks) {
   return test::transferDocument(test::repeated(test::typicalVoranmeldung(), blocks));
 }
 
-/// Times `work` on the document that the benchmark's argument asks for. It answers whether all went well.
-void measure(benchmark::State& state, const std::function<bool(const std::string& document)>& work) {
-  const std::string document = documentOf(static_cast<std::size_t>(state.range()));
+/// A typical return with `markup` repeated into its declaration, to about `kShapeBytes` in all.
+std::string withRepeated(std::string_view markup, const std::string& before = "", const std::string& after = "") {
+  const std::string repeated = before + test::repeat(markup, kShapeBytes / markup.size()) + after;
+  const std::string end = "</Umsatzsteuervoranmeldung>";
+  return util::replaceAll(test::transferDocument(test::typicalVoranmeldung()), end, repeated + end);
+}
+
+/// Kz81 has a single row.
+std::string pastTheLastRow() { return withRepeated("<Kz81>1</Kz81>"); }
+std::string unknownElements() { return withRepeated("<Unbekannt/>"); }
+std::string underDeepUnknownPrefix() {
+  constexpr std::size_t kDepth = 100;
+  return withRepeated("<Unbekannt/>", test::repeat("<Ebene>", kDepth), test::repeat("</Ebene>", kDepth));
+}
+
+constexpr Shape kShapes[] = {
+    {.name = "past_the_last_row", .description = "a field repeated far past its last row", .document = pastTheLastRow},
+    {.name = "unknown", .description = "an unknown element repeated", .document = unknownElements},
+    {.name = "deep_unknown",
+     .description = "an unknown element repeated under a deep unknown prefix",
+     .document = underDeepUnknownPrefix},
+};
+
+/// Times `work` on the document. It answers whether all went well.
+void measure(benchmark::State& state, const std::string& document, const Work& work) {
   // This run also builds what the module builds at its first use.
-  if (!work(document)) return state.SkipWithError("the document was not accepted");
+  if (!work(document)) return state.SkipWithError("the document did not get the expected result code");
 
   for ([[maybe_unused]] auto iteration : state) work(document);
+  state.counters["per_MB"] = {static_cast<double>(document.size()) / 1e6,
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+}
+
+/// On the document that the benchmark's argument asks for.
+void measure(benchmark::State& state, const Work& work) {
+  const std::string document = documentOf(static_cast<std::size_t>(state.range()));
+  measure(state, document, work);
   state.counters["per_block"] = {static_cast<double>(state.range()),
                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
@@ -59,6 +93,13 @@ void check(benchmark::State& state, const host::Module& module) {
   });
 }
 
+void checkShape(benchmark::State& state, const host::Module& module, const Shape& shape) {
+  const host::Processor processor(module);
+  measure(state, shape.document(), [&](const std::string& document) {
+    return processor.check(document, {.makerId = test::kMakerId}).code == host::iface::ResultCode::kErrorsFound;
+  });
+}
+
 void print(benchmark::State& state, const host::Module& module) {
   const host::Processor processor(module);
   host::PrintEngine engine;
@@ -71,21 +112,43 @@ void print(benchmark::State& state, const host::Module& module) {
 
 }  // namespace
 
+std::span<const Shape> shapes() { return kShapes; }
+
+int sameSizeBlocks() {
+  const std::size_t perBlock = documentSize(2) - documentSize(1);
+  return static_cast<int>(kShapeBytes / perBlock);
+}
+
 void registerBenchmarks(const host::Module& module) {
   benchmark::RegisterBenchmark(kParse, parse)->Arg(kLargeBlocks);
-  benchmark::RegisterBenchmark(kCheck, check, std::cref(module))->Arg(1)->Arg(kMediumBlocks)->Arg(kLargeBlocks);
+  benchmark::RegisterBenchmark(kCheck, check, std::cref(module))
+      ->Arg(1)
+      ->Arg(kMediumBlocks)
+      ->Arg(sameSizeBlocks())
+      ->Arg(kLargeBlocks);
+  for (const Shape& shape : kShapes) {
+    benchmark::RegisterBenchmark(shape.name, checkShape, std::cref(module), std::cref(shape));
+  }
   benchmark::RegisterBenchmark(kPrint, print, std::cref(module))->Arg(1);
 }
 
+std::size_t documentSize(std::size_t blocks) { return documentOf(blocks).size(); }
+
+double measurePeakMemory(std::size_t blocks) { return measurePeakMemory(documentOf(blocks)); }
+
 // The peak of a child starts at that of its parent, so the small `time` has to stand between the two programs.
-double measurePeakMemory(std::size_t blocks) {
-  const std::string document = documentOf(blocks);
+double measurePeakMemory(const std::string& document) {
   const test::TemporaryFolder folder;
   const test::ShellResult result = test::runShell(
       "env time --format=%M --output=/dev/fd/3 " + test::shellWord(QUELT_PROGRAM) + " check --maker-id " +
-      test::kMakerId + " " + test::shellWord(folder.write("document.xml", document)) + " 3>&1 >/dev/null");
-  if (result.status != 0) throw std::runtime_error("quelt-host check failed: " + result.err);
-  return std::stod(result.out) * kBytesPerKiB / static_cast<double>(document.size());
+      test::kMakerId + " " + test::shellWord(folder.write("document.xml", document)) + " 3>&1 >/dev/null 2>/dev/null");
+  // 1 is its status for errors found, which every shape has.
+  if (result.status != 0 && result.status != 1) {
+    throw std::runtime_error("quelt-host check failed with status " + std::to_string(result.status));
+  }
+  // Behind the line on a status other than 0.
+  const std::string kibibytes = result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1);
+  return std::stod(kibibytes) * kBytesPerKiB / static_cast<double>(document.size());
 }
 
 }  // namespace quelt::bench

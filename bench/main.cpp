@@ -16,6 +16,8 @@ namespace {
 constexpr double kMaxTimesTheFloor = 10;
 constexpr double kMaxGrowthPerBlock = 1.3;
 constexpr double kMaxTimesTheDocument = 14;
+constexpr double kMaxShapeTimesTheDocument = 20;
+constexpr double kMaxShapeTimesCleanReturns = 10;
 
 /// Prints the usual table, and keeps each benchmark's CPU time: the median, where it was repeated.
 class Timings final : public benchmark::ConsoleReporter {
@@ -27,7 +29,8 @@ class Timings final : public benchmark::ConsoleReporter {
       if (run.error_occurred) {
         failed_ = true;
       } else if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times_[run.run_name.function_name + '/' + run.run_name.args] = run.GetAdjustedCPUTime();
+        const std::string& args = run.run_name.args;
+        times_[run.run_name.function_name + (args.empty() ? "" : '/' + args)] = run.GetAdjustedCPUTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -35,8 +38,13 @@ class Timings final : public benchmark::ConsoleReporter {
 
   /// Nothing for a benchmark that has not run.
   std::optional<double> perBlock(const std::string& name, int blocks) const {
-    const auto time = times_.find(name + '/' + std::to_string(blocks));
-    return time != times_.end() ? std::optional(time->second / blocks) : std::nullopt;
+    const std::optional<double> time = of(name + '/' + std::to_string(blocks));
+    return time ? std::optional(*time / blocks) : std::nullopt;
+  }
+
+  std::optional<double> of(const std::string& name) const {
+    const auto time = times_.find(name);
+    return time != times_.end() ? std::optional(time->second) : std::nullopt;
   }
 
   bool hasFailed() const { return failed_; }
@@ -48,6 +56,24 @@ class Timings final : public benchmark::ConsoleReporter {
 
 void printRatio(const char* what, double ratio, double target) {
   std::printf("%-62s %5.2f  (at most %g: %s)\n", what, ratio, target, ratio <= target ? "met" : "MISSED");
+}
+
+/// Each against typical returns of about the same size.
+void printShapeRatios(const Timings& timings) {
+  const int blocks = sameSizeBlocks();
+  const std::optional<double> clean = timings.perBlock(kCheck, blocks);
+  const double cleanPerByte = clean ? *clean * blocks / static_cast<double>(documentSize(blocks)) : 0;
+  for (const Shape& shape : shapes()) {
+    const std::optional<double> time = timings.of(shape.name);
+    if (!time) continue;
+    const std::string document = shape.document();
+    std::printf("\nA single block of %.1f MB, %s:\n", static_cast<double>(document.size()) / 1e6, shape.description);
+    printRatio("memory, times the document", measurePeakMemory(document), kMaxShapeTimesTheDocument);
+    if (clean) {
+      printRatio("time per byte, times clean returns of the same size",
+                 *time / static_cast<double>(document.size()) / cleanPerByte, kMaxShapeTimesCleanReturns);
+    }
+  }
 }
 
 void printRatios(const Timings& timings) {
@@ -70,6 +96,7 @@ bool run() {
   Timings timings;
   benchmark::RunSpecifiedBenchmarks(&timings);
   printRatios(timings);
+  printShapeRatios(timings);
   return !timings.hasFailed();
 }
 
