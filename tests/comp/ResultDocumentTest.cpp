@@ -90,6 +90,24 @@ TEST_F(ResultDocumentTest, ListsNoMoreThanSettingsAndControlDataAllow) {
   }
 }
 
+TEST_F(ResultDocumentTest, KeepsNoMoreThanItMayListAndCountsTheRest) {
+  hostContext.settings.set(iface::settings::kMaxErrors, 2).set(iface::settings::kMaxHints, 1);
+  options.reportHints = false;
+  ergebnis.addHinweis({.text = "read before"});
+  ergebnis.begrenze(getListengrenzen(hostContext, request.getControlData()));
+  for (const char* text : {"a", "b", "c"}) {
+    ergebnis.addFehler({.text = text});
+    ergebnis.addHinweis({.text = text});
+  }
+  EXPECT_THAT(ergebnis.getFehler(), ElementsAre(Field(&Pruefmeldung::text, "a"), Field(&Pruefmeldung::text, "b")));
+  EXPECT_THAT(ergebnis.getHinweise(), ElementsAre(Field(&Pruefmeldung::text, "read before")));
+  EXPECT_EQ(ergebnis.getAnzahlFehler(), 3U);
+  EXPECT_EQ(ergebnis.getAnzahlHinweise(), 4U);
+  EXPECT_EQ(writeContent(),
+            "<FehlerRegelpruefung><Nutzdatenticket>-</Nutzdatenticket><Text>a</Text></FehlerRegelpruefung>"
+            "<FehlerRegelpruefung><Nutzdatenticket>-</Nutzdatenticket><Text>b</Text></FehlerRegelpruefung>");
+}
+
 TEST_F(ResultDocumentTest, ErfolgCarriesTheNumbersOfATransmission) {
   ergebnis.addTelenummer("B", "XY2");
   ergebnis.addTelenummer("B", "ignored");

@@ -79,18 +79,32 @@ YxoErgebnisAdapter::YxoErgebnisAdapter(const iface::IControlData& controlData, c
       testCase_(controlData.isTestCase()) {}
 
 void YxoErgebnisAdapter::addHinweis(const rules::Meldung& meldung) {
-  ergebnis_.addHinweis(toPruefmeldung(meldung));
+  if (ergebnis_.behaeltHinweis()) {
+    ergebnis_.addHinweis(toPruefmeldung(meldung));
+  } else {
+    zaehle(meldung, &Bearbeitungsergebnis::zaehleHinweis);
+  }
   ++hinweise_;
 }
 
 void YxoErgebnisAdapter::addFehler(const rules::Meldung& meldung) {
   if (testCase_ && meldung.meldungsId == rules::kTestIdNummer) return;
-  ergebnis_.addFehler(toPruefmeldung(meldung));
+  if (ergebnis_.behaeltFehler()) {
+    ergebnis_.addFehler(toPruefmeldung(meldung));
+  } else {
+    zaehle(meldung, &Bearbeitungsergebnis::zaehleFehler);
+  }
   ++(meldung.kategorie == rules::FehlerKategorie::kWertFehler ? wertFehler_ : auslassungsFehler_);
 }
 
 int YxoErgebnisAdapter::getAnzahl(rules::FehlerKategorie kategorie) const {
   return kategorie == rules::FehlerKategorie::kWertFehler ? wertFehler_ : auslassungsFehler_;
+}
+
+void YxoErgebnisAdapter::zaehle(const rules::Meldung& meldung, void (Bearbeitungsergebnis::*zaehleMeldung)()) {
+  // An identifier that no entry could be built for fails as it would with room for the entry.
+  requireIndizes(meldung.identifier);
+  (ergebnis_.*zaehleMeldung)();
 }
 
 Pruefmeldung YxoErgebnisAdapter::toPruefmeldung(const rules::Meldung& meldung) const {

@@ -28,6 +28,8 @@ class YxoErgebnisAdapter final : public rules::IErgebnis {
 
  private:
   Pruefmeldung toPruefmeldung(const rules::Meldung& meldung) const;
+  /// For a finding past the result's limits, which is not built.
+  void zaehle(const rules::Meldung& meldung, void (Bearbeitungsergebnis::*zaehleMeldung)());
 
   const IYXODaten& daten_;
   const rules::IMetaDatenartVZApp& datenart_;

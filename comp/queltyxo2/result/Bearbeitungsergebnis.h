@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -38,13 +39,29 @@ struct Pruefmeldung {
   bool operator==(const Pruefmeldung&) const = default;
 };
 
-/// All that the steps of one request have found, in the order in which they found it.
+/// How many errors and hints a result document lists.
+struct Listengrenzen {
+  std::size_t fehler = std::numeric_limits<std::size_t>::max();
+  std::size_t hinweise = std::numeric_limits<std::size_t>::max();
+};
+
+/// All that the steps of one request have found, in the order in which they found it. Past its limits it counts what
+/// it is given and keeps nothing of it: a document may hold far more findings than a result document can list.
 class Bearbeitungsergebnis {
  public:
   using TextByTicket = std::map<std::string, std::string>;
 
-  void addFehler(Pruefmeldung meldung) { fehler_.push_back(std::move(meldung)); }
-  void addHinweis(Pruefmeldung meldung) { hinweise_.push_back(std::move(meldung)); }
+  /// Holds for what is added from now on.
+  void begrenze(Listengrenzen grenzen) { grenzen_ = grenzen; }
+  /// Whether the next error or hint would be kept, so that one past the limit need not even be built.
+  bool behaeltFehler() const { return fehler_.size() < grenzen_.fehler; }
+  bool behaeltHinweis() const { return hinweise_.size() < grenzen_.hinweise; }
+
+  void addFehler(Pruefmeldung meldung) { add(fehler_, anzahlFehler_, grenzen_.fehler, std::move(meldung)); }
+  void addHinweis(Pruefmeldung meldung) { add(hinweise_, anzahlHinweise_, grenzen_.hinweise, std::move(meldung)); }
+  /// One past the limit, which need not be built.
+  void zaehleFehler() { ++anzahlFehler_; }
+  void zaehleHinweis() { ++anzahlHinweise_; }
 
   /// An error of a whole block.
   void addFehlerMitId(std::string ticket, std::int32_t id, std::string text) {
@@ -56,10 +73,12 @@ class Bearbeitungsergebnis {
     addFehlerMitId(std::move(ticket), nummer, texts.getText(nummer));
   }
 
+  /// Those that are kept.
   const std::vector<Pruefmeldung>& getFehler() const { return fehler_; }
   const std::vector<Pruefmeldung>& getHinweise() const { return hinweise_; }
-  std::size_t getAnzahlFehler() const { return fehler_.size(); }
-  std::size_t getAnzahlHinweise() const { return hinweise_.size(); }
+  /// Also those past the limits.
+  std::size_t getAnzahlFehler() const { return anzahlFehler_; }
+  std::size_t getAnzahlHinweise() const { return anzahlHinweise_; }
 
   /// Both throw `std::out_of_range` past the end.
   const Pruefmeldung& getFehler(std::size_t index) const { return checkedAt(fehler_, index); }
@@ -78,8 +97,16 @@ class Bearbeitungsergebnis {
   void setMeldungstext(std::string text) { meldungstext_ = std::move(text); }
 
  private:
+  static void add(std::vector<Pruefmeldung>& meldungen, std::size_t& anzahl, std::size_t grenze, Pruefmeldung meldung) {
+    ++anzahl;
+    if (meldungen.size() < grenze) meldungen.push_back(std::move(meldung));
+  }
+
+  Listengrenzen grenzen_;
   std::vector<Pruefmeldung> fehler_;
   std::vector<Pruefmeldung> hinweise_;
+  std::size_t anzahlFehler_ = 0;
+  std::size_t anzahlHinweise_ = 0;
   std::string meldungstext_;
   TextByTicket telenummern_;
   TextByTicket ordnungsbegriffe_;

@@ -20,7 +20,10 @@ class XmlError : public std::runtime_error {
 /// cannot be read.
 Bearbeitungsergebnis leseBearbeitungsergebnis(std::string_view document);
 
-/// Lists as many errors and hints as the control data and the host's settings allow. A document that lists none holds
+/// As many errors and hints as the control data and the host's settings allow a result document to list.
+Listengrenzen getListengrenzen(iface::IHostContext& host, const iface::IControlData& controlData);
+
+/// Lists as many errors and hints as `getListengrenzen` allows. A document that lists none holds
 /// `Erfolg`, even if there are findings: the verdict is the result code.
 std::string schreibeBearbeitungsergebnis(iface::IHostContext& host, const iface::IControlData& controlData,
                                          const Bearbeitungsergebnis& ergebnis);

@@ -82,13 +82,17 @@ void schreibeErfolg(XmlStreamWriter& writer, const TextByTicket& telenummern, co
 
 }  // namespace
 
+Listengrenzen getListengrenzen(iface::IHostContext& host, const iface::IControlData& controlData) {
+  const iface::ISettings* settings = getSettings(host);
+  return {.fehler = controlData.reportsErrors() ? getMaximum(settings, iface::settings::kMaxErrors) : 0,
+          .hinweise = controlData.reportsHints() ? getMaximum(settings, iface::settings::kMaxHints) : 0};
+}
+
 std::string schreibeBearbeitungsergebnis(iface::IHostContext& host, const iface::IControlData& controlData,
                                          const Bearbeitungsergebnis& ergebnis) {
-  const iface::ISettings* settings = getSettings(host);
-  const std::size_t maxFehler = getMaximum(settings, iface::settings::kMaxErrors);
-  const std::size_t maxHinweise = getMaximum(settings, iface::settings::kMaxHints);
-  const auto fehler = atMost(controlData.reportsErrors() ? maxFehler : 0, ergebnis.getFehler());
-  const auto hinweise = atMost(controlData.reportsHints() ? maxHinweise : 0, ergebnis.getHinweise());
+  const Listengrenzen grenzen = getListengrenzen(host, controlData);
+  const auto fehler = atMost(grenzen.fehler, ergebnis.getFehler());
+  const auto hinweise = atMost(grenzen.hinweise, ergebnis.getHinweise());
 
   std::string document;
   XmlStreamWriter writer(document, "UTF-8", /*indent=*/true);

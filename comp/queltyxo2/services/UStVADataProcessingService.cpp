@@ -20,6 +20,7 @@ ResultCode UStVADataProcessingService::process(iface::IRequest& request, const i
   UStVAProcessingSteps steps(validator_, controlData.getDataTypeName(), getDataProcessingInfo());
   const yxo2::ProcessingContext context{.host = getHost(), .taxNumbers = taxNumbers, .messageTexts = messageTexts};
   yxo2::Bearbeitungsergebnis ergebnis = yxo2::leseBearbeitungsergebnis(resultDocument);
+  ergebnis.begrenze(yxo2::getListengrenzen(getHost(), controlData));
 
   const ResultCode result = steps.run(request, context, ergebnis);
   if (yxo2::isResultOk(result)) resultDocument = yxo2::schreibeBearbeitungsergebnis(getHost(), controlData, ergebnis);
