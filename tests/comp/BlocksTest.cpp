@@ -84,7 +84,7 @@ TEST_F(BlocksTest, SettingReplacesAValueAndInsertingKeepsIt) {
   EXPECT_FALSE(copy == block);
 }
 
-TEST_F(BlocksTest, APoolSharesPathsButNoValuesIndexesOrCopies) {
+TEST_F(BlocksTest, APoolSharesPathsAlsoAcrossRowsButNoValuesIndexesOrCopies) {
   const auto pool = std::make_shared<IdentifierPool>();
   YXODaten first;
   YXODaten second;
@@ -97,7 +97,8 @@ TEST_F(BlocksTest, APoolSharesPathsButNoValuesIndexesOrCopies) {
 
   EXPECT_THAT(describe(first), ElementsAre("/A[1]/B[1]=1"));
   EXPECT_THAT(describe(second), ElementsAre("/A[1]/B[1]=2", "/A[1]/B[2]=3", "/A[1]/B[1]#3=4"));
-  EXPECT_EQ(&first.getFelder().begin()->first.getPfad(), &second.getFelder().begin()->first.getPfad());
+  const std::string& pfad = first.getFelder().begin()->first.getPfad();
+  for (const auto& [identifier, wert] : second.getFelder()) EXPECT_EQ(&identifier.getPfad(), &pfad) << wert;
 }
 
 TEST_F(BlocksTest, ADumpNamesFieldsButNoValues) {

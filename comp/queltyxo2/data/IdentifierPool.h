@@ -1,23 +1,39 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "comp/queltyxo2/data/YXOIdentifier.h"
 
 namespace quelt::yxo2 {
 
-/// Keeps each identifier once. The blocks of a document have much the same fields, and a path of their own for each
-/// would be most of their memory. Used by one thread at a time.
+/// Keeps each identifier once, and each path once for all the identifiers that have it. The blocks of a document have
+/// much the same fields, and the rows of a field the same path: a path of their own for each would be most of their
+/// memory. Used by one thread at a time.
 class IdentifierPool {
  public:
   const YXOIdentifier& get(const rules::IIdentifier& identifier) {
     const auto known = identifiers_.find(identifier);
-    return known != identifiers_.end() ? *known : *identifiers_.emplace(identifier).first;
+    if (known != identifiers_.end()) return *known;
+    return *identifiers_.emplace(pfad(identifier.getPfad()), identifier.getIndizes(), identifier.getUsb()).first;
   }
 
  private:
+  std::shared_ptr<const std::string> pfad(const std::string& text) {
+    const auto known = pfade_.find(text);
+    if (known != pfade_.end()) return known->second;
+    auto pfad = std::make_shared<const std::string>(text);
+    pfade_.emplace(*pfad, pfad);
+    return pfad;
+  }
+
   std::set<YXOIdentifier, std::less<>> identifiers_;
+  /// The keys view the paths that they map to.
+  std::unordered_map<std::string_view, std::shared_ptr<const std::string>> pfade_;
 };
 
 }  // namespace quelt::yxo2

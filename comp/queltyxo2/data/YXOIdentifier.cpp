@@ -9,6 +9,9 @@
 namespace quelt::yxo2 {
 
 YXOIdentifier::YXOIdentifier(std::string pfad, std::vector<int> indizes, int usb)
+    : YXOIdentifier(std::make_shared<const std::string>(std::move(pfad)), std::move(indizes), usb) {}
+
+YXOIdentifier::YXOIdentifier(std::shared_ptr<const std::string> pfad, std::vector<int> indizes, int usb)
     : parts_(std::make_shared<Parts>(Parts{std::move(pfad), std::move(indizes), usb})) {
   requireIndizes(*this);
 }

@@ -24,6 +24,8 @@ class YXOIdentifier final : public rules::IIdentifier, public iface::IPrintIdent
   /// The empty path with the indexes [1, 1].
   YXOIdentifier() : YXOIdentifier("", false) {}
   YXOIdentifier(std::string pfad, std::vector<int> indizes, int usb = rules::kKeinUsb);
+  /// Shares the path with the others that are given it.
+  YXOIdentifier(std::shared_ptr<const std::string> pfad, std::vector<int> indizes, int usb);
   /// The first occurrence: an index 1 for each level of the path, or else two of them.
   YXOIdentifier(const std::string& pfad, std::same_as<bool> auto levelsFromPath)
       : YXOIdentifier(pfad, firstOccurrence(pfad, levelsFromPath)) {}
@@ -36,7 +38,7 @@ class YXOIdentifier final : public rules::IIdentifier, public iface::IPrintIdent
   /// The first occurrence of the field with this name. Throws as `getMetaFeldWert` does.
   static YXOIdentifier fuerFeldname(std::string_view feldname, const rules::IMetaDatenartVZApp& datenart);
 
-  const std::string& getPfad() const override { return parts_->pfad; }
+  const std::string& getPfad() const override { return *parts_->pfad; }
   const std::vector<int>& getIndizes() const override { return parts_->indizes; }
   int getUsb() const override { return parts_->usb; }
   std::unique_ptr<rules::IIdentifier> clone() const override { return std::make_unique<YXOIdentifier>(*this); }
@@ -52,7 +54,7 @@ class YXOIdentifier final : public rules::IIdentifier, public iface::IPrintIdent
 
  private:
   struct Parts {
-    std::string pfad;
+    std::shared_ptr<const std::string> pfad;
     std::vector<int> indizes;
     int usb;
   };
