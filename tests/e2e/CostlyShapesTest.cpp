@@ -1,0 +1,82 @@
+#include <algorithm>
+
+#include "tests/e2e/ModuleTest.h"
+#include "tests/support/Repeat.h"
+#include "util/Strings.h"
+
+// Shapes of a block that cost far more than clean returns of their size. Whatever is kept or left out on the way, the
+// verdict, the listed findings and the log stay what they are.
+
+namespace quelt::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAreArray;
+
+struct CostlyShape {
+  std::string name;
+  /// Put at the end of the declaration.
+  std::string markup;
+  std::vector<std::string> errorIds;
+  std::string firstField;
+  std::string lastField;
+  std::string countLine;
+  std::size_t unknownFieldLines = 0;
+};
+
+std::string withMarkup(const std::string& markup) {
+  const std::string end = "</Umsatzsteuervoranmeldung>";
+  return util::replaceAll(transferDocument(voranmeldung()), end, markup + end);
+}
+
+std::size_t countStartingWith(const std::vector<std::string>& lines, std::string_view start) {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(lines, [&](const auto& line) { return line.starts_with(start); }));
+}
+
+using CostlyShapes = ModuleTest;
+
+TEST_F(CostlyShapes, KeepTheirVerdictListedFindingsAndLog) {
+  const std::string declaration = "/Anmeldungssteuern[1]/Steuerfall[1]/Umsatzsteuervoranmeldung[1]";
+  const std::string deep = declaration + repeat("/Ebene[1]", 50);
+  const std::string pastTheLastRow = "zuGrosseZeile";
+  const CostlyShape shapes[] = {
+      {.name = "a field far past its last row",
+       .markup = repeat("<Kz81>1</Kz81>", 1000),
+       .errorIds = std::vector(20, pastTheLastRow),
+       .firstField = declaration + "/Kz81[2]",
+       .lastField = declaration + "/Kz81[21]",
+       .countLine = "Es wurden 999 Plausibilisierungsfehler gefunden"},
+      {.name = "an unknown element",
+       .markup = repeat("<Unbekannt/>", 1000),
+       .errorIds = {"feldUnbekannt"},
+       .firstField = declaration + "/Unbekannt[1]",
+       .lastField = declaration + "/Unbekannt[1]",
+       .countLine = "Es wurden 1 Plausibilisierungsfehler gefunden",
+       .unknownFieldLines = 1000},
+      {.name = "an unknown element under a deep unknown prefix",
+       .markup = repeat("<Ebene>", 50) + repeat("<Unbekannt/>", 1000) + repeat("</Ebene>", 50),
+       .errorIds = {"feldUnbekannt"},
+       .firstField = deep + "/Unbekannt[1]",
+       .lastField = deep + "/Unbekannt[1]",
+       .countLine = "Es wurden 1 Plausibilisierungsfehler gefunden",
+       .unknownFieldLines = 1000},
+  };
+  for (const CostlyShape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    const RecordedLog infos(iface::LogLevel::kInfo);
+    const host::Outcome outcome = check(withMarkup(shape.markup));
+    EXPECT_EQ(codeOf(outcome), 610001002);
+    EXPECT_THAT(textsOf("FachlicheFehlerId", outcome.resultDocument), ElementsAreArray(shape.errorIds));
+    const std::vector<std::string> fields = textsOf("Feldidentifikator", outcome.resultDocument);
+    ASSERT_FALSE(fields.empty());
+    EXPECT_EQ(fields.front(), shape.firstField);
+    EXPECT_EQ(fields.back(), shape.lastField);
+    EXPECT_THAT(infos.lines, Contains(shape.countLine));
+    EXPECT_EQ(countStartingWith(infos.lines, "Unbekanntes Feld \"/Anmeldungssteuern/Steuerfall/"),
+              shape.unknownFieldLines);
+  }
+}
+
+}  // namespace
+}  // namespace quelt::test
