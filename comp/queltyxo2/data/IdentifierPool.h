@@ -17,9 +17,9 @@ namespace quelt::yxo2 {
 class IdentifierPool {
  public:
   const YXOIdentifier& get(const rules::IIdentifier& identifier) {
-    const auto known = identifiers_.find(identifier);
-    if (known != identifiers_.end()) return *known;
-    return *identifiers_.emplace(pfad(identifier.getPfad()), identifier.getIndizes(), identifier.getUsb()).first;
+    const auto next = identifiers_.lower_bound(identifier);
+    if (next != identifiers_.end() && *next == identifier) return *next;
+    return *identifiers_.emplace_hint(next, pfad(identifier.getPfad()), identifier.getIndizes(), identifier.getUsb());
   }
 
  private:

@@ -61,13 +61,17 @@ class YXOIdentifier final : public rules::IIdentifier, public iface::IPrintIdent
 
   static std::vector<int> firstOccurrence(std::string_view pfad, bool levelsFromPath);
 
+  /// Identifiers that share their path need not compare it.
+  static int comparePfad(const auto& left, const auto& right) {
+    return &left.getPfad() == &right.getPfad() ? 0 : left.getPfad().compare(right.getPfad());
+  }
+
   static bool equal(const auto& left, const auto& right) {
-    return left.getPfad() == right.getPfad() && left.getUsb() == right.getUsb() &&
-           left.getIndizes() == right.getIndizes();
+    return comparePfad(left, right) == 0 && left.getUsb() == right.getUsb() && left.getIndizes() == right.getIndizes();
   }
 
   static bool less(const auto& left, const auto& right) {
-    if (const int order = left.getPfad().compare(right.getPfad()); order != 0) return order < 0;
+    if (const int order = comparePfad(left, right); order != 0) return order < 0;
     if (left.getUsb() != right.getUsb()) return left.getUsb() < right.getUsb();
     return left.getIndizes() < right.getIndizes();
   }
