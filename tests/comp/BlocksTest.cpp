@@ -101,6 +101,40 @@ TEST_F(BlocksTest, APoolSharesPathsAlsoAcrossRowsButNoValuesIndexesOrCopies) {
   for (const auto& [identifier, wert] : second.getFelder()) EXPECT_EQ(&identifier.getPfad(), &pfad) << wert;
 }
 
+// Rows past the last and paths that the data type lacks; an index field keeps its value.
+TEST_F(BlocksTest, KeepsWhatNoRuleReadsWithoutItsValueInItsPlace) {
+  YXODaten plain;
+  YXODaten kept;
+  kept.keepOnlyWhatRulesRead(testMeta());
+  for (const char* pfad :
+       {"/Hof/Telefon[5]", "/Hof/Name", "/Hof/Telefon[1]", "/Hof/Telefon[2]", "/Hof/Telefon[3]", "/Hof/Telefon[4]",
+        "/Hof/Telefon[6]", "/Hof/Scheune[1]", "/Hof/Scheune[2]", "/Hof/Scheune[3]", "/Hof/Scheune[7]",
+        "/Hof/Lager[5]/Frucht", "/Hof/Lager[5]/Bestand", "/Hof/Telefon[9]"}) {
+    plain.setWert(occurrence(pfad), "1");
+    kept.setWert(occurrence(pfad), "1");
+  }
+  EXPECT_FALSE(kept.insertWert(occurrence("/Hof/Telefon[5]"), "2"));
+  EXPECT_TRUE(kept.insertWert(occurrence("/Hof/Scheune[4]"), "2"));
+  plain.setWert(occurrence("/Hof/Scheune[4]"), "2");
+
+  EXPECT_THAT(describe(kept),
+              ElementsAre("/Hof[1]/Lager[5]/Bestand[1]=", "/Hof[1]/Lager[5]/Frucht[1]=1", "/Hof[1]/Name[1]=1",
+                          "/Hof[1]/Scheune[1]=", "/Hof[1]/Scheune[2]=", "/Hof[1]/Scheune[3]=", "/Hof[1]/Scheune[4]=",
+                          "/Hof[1]/Scheune[7]=", "/Hof[1]/Telefon[1]=1", "/Hof[1]/Telefon[2]=1", "/Hof[1]/Telefon[3]=1",
+                          "/Hof[1]/Telefon[4]=", "/Hof[1]/Telefon[5]=", "/Hof[1]/Telefon[6]=", "/Hof[1]/Telefon[9]="));
+  EXPECT_EQ(kept.getFelder().size(), 5);
+  EXPECT_EQ(kept.getUnread().size(), 6);
+  EXPECT_TRUE(kept.hasWert(occurrence("/Hof/Telefon[6]")));
+  EXPECT_FALSE(kept.hasWert(occurrence("/Hof/Telefon[7]")));
+  EXPECT_TRUE(kept.enthaeltWurzel("Hof"));
+
+  plain.dump();
+  const std::vector<std::string> dumped = log;
+  log.clear();
+  kept.dump();
+  EXPECT_EQ(log, dumped);
+}
+
 TEST_F(BlocksTest, ADumpNamesFieldsButNoValues) {
   addBlock().setWert(occurrence("/A/B[2]", 3), "secret");
   YXONutzdatenListe& blocks = *YXONutzdatenListe::of(request);

@@ -27,6 +27,12 @@ YXOIdentifier YXOIdentifier::fuerFeldname(std::string_view feldname, const rules
   return {pfad, firstOccurrence(pfad, true)};
 }
 
+YXOIdentifier YXOIdentifier::withLastIndex(int index) const {
+  std::vector<int> indizes = parts_->indizes;
+  indizes.back() = index;
+  return {parts_->pfad, std::move(indizes), parts_->usb};
+}
+
 const std::string& YXOIdentifier::getIndexLieferung() const {
   static const std::string kDefault = "DEFAULT";
   return kDefault;

@@ -42,6 +42,8 @@ class YXOIdentifier final : public rules::IIdentifier, public iface::IPrintIdent
   const std::vector<int>& getIndizes() const override { return parts_->indizes; }
   int getUsb() const override { return parts_->usb; }
   std::unique_ptr<rules::IIdentifier> clone() const override { return std::make_unique<YXOIdentifier>(*this); }
+  /// The same but for the last index, sharing the path.
+  YXOIdentifier withLastIndex(int index) const;
   const std::string& getIndexLieferung() const override;
 
   friend bool operator==(const YXOIdentifier& left, const YXOIdentifier& right) { return equal(left, right); }

@@ -93,7 +93,7 @@ bool hasOverlongNamespaces(std::string_view txml, const std::string& inPlace) {
 
 ResultCode readBlocks(const std::vector<XmlResultSet>& elements, const EnvelopeNamespaces& envelope,
                       iface::IHostContext& host, iface::IRequest& request, const rules::IXMLReader* reader,
-                      BlockKind kind) {
+                      BlockKind kind, const rules::IMetaDataValidierung* meta) {
   Progress progress(host, iface::ProgressPhase::kReading, elements.size());
   YxoLoggerAdapter logger(host);
   const auto identifiers = std::make_shared<IdentifierPool>();
@@ -110,6 +110,7 @@ ResultCode readBlocks(const std::vector<XmlResultSet>& elements, const EnvelopeN
       return ResultCode::kUnreadableXml;
     }
     block->setIdentifierPool(identifiers);
+    if (meta != nullptr) block->keepOnlyWhatRulesRead(*meta);
     const std::optional<std::string_view> txml = element.findRawValue(kNutzdaten);
     if (!txml) {
       logError("Kein Nutzdaten-Element innerhalb des ", number, ". Nutzdatenblock gefunden");
@@ -156,7 +157,7 @@ ResultCode reportReadErrors(const rules::LesefehlerListe& fehler) {
 }  // namespace
 
 ResultCode readNutzdaten(iface::IHostContext& host, iface::IRequest& request, const rules::IXMLReader* reader,
-                         BlockKind kind) {
+                         BlockKind kind, const rules::IMetaDataValidierung* meta) {
   const MethodenTrace trace(LogLevel::kInfo, "quelt::yxo2::readNutzdaten");
   logInfo("Lese DatenTeil...");
   try {
@@ -181,7 +182,7 @@ ResultCode readNutzdaten(iface::IHostContext& host, iface::IRequest& request, co
     const EnvelopeNamespaces envelope{.torvel = document.getNamespaces(kTorvel).front(),
                                       .datenTeil = document.getNamespaces(kDatenTeil).front(),
                                       .blocks = document.getNamespaces(kBlock)};
-    return readBlocks(elements, envelope, host, request, reader, kind);
+    return readBlocks(elements, envelope, host, request, reader, kind, meta);
   } catch (const XmlResultSet::ParseException& error) {
     logError("Fehler beim Einlesen des XML-Daten: ", error.what(), error.getName());
     return ResultCode::kUnreadableXml;

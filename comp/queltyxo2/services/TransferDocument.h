@@ -19,8 +19,9 @@ enum class BlockKind {
 };
 
 /// Gives the request its blocks: all of them or, on a failure, none. A null reader is a failure at the first block.
+/// With the data type's metadata, the blocks keep only the values that rules read.
 ResultCode readNutzdaten(iface::IHostContext& host, iface::IRequest& request, const rules::IXMLReader* reader,
-                         BlockKind kind);
+                         BlockKind kind, const rules::IMetaDataValidierung* meta = nullptr);
 
 /// Reads the TXML of one block, counted from 1. On a failure, the block keeps what was stored until then.
 ResultCode readXml(std::string_view txml, std::size_t blockNumber, const rules::IXMLReader& reader,

@@ -4,13 +4,17 @@
 #include "comp/queltyxo2/result/ResultDocument.h"
 #include "comp/queltyxo2/services/TransferDocument.h"
 #include "comp/queltyxo2/steps/UStVAProcessingSteps.h"
+#include "generated/ustva_2023/Meta_quelt_ustva_2023.h"
 #include "runtime/data/txml/TXMLReader.h"
 
 namespace quelt::ustva {
 
 ResultCode UStVADataProcessingService::readNutzdaten(iface::IRequest& request) const {
   const rules::TXMLReaderSession reader(rules::TXMLReader(/*rootInPath=*/true));
-  return yxo2::readNutzdaten(getHost(), request, &reader, yxo2::BlockKind::kPlain);
+  const auto* datenart =
+      dynamic_cast<const quelt_ustva_2023::Meta_quelt_ustva_2023*>(&validator_.getMetaDatenartVZApp());
+  return yxo2::readNutzdaten(getHost(), request, &reader, yxo2::BlockKind::kPlain,
+                             datenart != nullptr ? &datenart->getMetaDataValidierung() : nullptr);
 }
 
 ResultCode UStVADataProcessingService::process(iface::IRequest& request, const iface::ITaxNumberService& taxNumbers,

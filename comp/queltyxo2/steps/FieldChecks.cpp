@@ -9,9 +9,11 @@
 namespace quelt::yxo2 {
 namespace {
 
-/// Visits the block's identifiers. False, after logging why, when that ends in a runtime error.
+/// Visits the block's identifiers, also those kept without their values. False, after logging why, when that ends in
+/// a runtime error.
 bool forEachIdentifier(const YXODaten& block, auto&& visit) {
-  for (const auto& [identifier, wert] : block.getFelder()) {
+  for (YXODatenIterator feld(block.getFelder(), block.getUnread()); feld.hasNext(); feld.next()) {
+    const YXOIdentifier& identifier = feld.getIdentifier();
     try {
       visit(identifier);
     } catch (const std::runtime_error& error) {
