@@ -11,6 +11,7 @@ namespace quelt::ustva {
 
 ResultCode UStVADataProcessingService::readNutzdaten(iface::IRequest& request) const {
   const rules::TXMLReaderSession reader(rules::TXMLReader(/*rootInPath=*/true));
+  // A validator of another data type keeps every value in its block.
   const auto* datenart =
       dynamic_cast<const quelt_ustva_2023::Meta_quelt_ustva_2023*>(&validator_.getMetaDatenartVZApp());
   return yxo2::readNutzdaten(getHost(), request, &reader, yxo2::BlockKind::kPlain,
