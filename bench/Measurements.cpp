@@ -30,27 +30,52 @@ std::string documentOf(std::size_t blocks) {
   return test::transferDocument(test::repeated(test::typicalVoranmeldung(), blocks));
 }
 
-/// A typical return with `markup` repeated into its declaration, to about `kShapeBytes` in all.
-std::string withRepeated(std::string_view markup, const std::string& before = "", const std::string& after = "") {
-  const std::string repeated = before + test::repeat(markup, kShapeBytes / markup.size()) + after;
+/// A typical return with `markup` at the end of its declaration.
+std::string withMarkup(const std::string& markup) {
   const std::string end = "</Umsatzsteuervoranmeldung>";
-  return util::replaceAll(test::transferDocument(test::typicalVoranmeldung()), end, repeated + end);
+  return util::replaceAll(test::transferDocument(test::typicalVoranmeldung()), end, markup + end);
 }
 
-/// Kz81 has a single row.
+/// The same with `markup` repeated, to about `kShapeBytes` in all.
+std::string withRepeated(std::string_view markup, const std::string& before = "", const std::string& after = "") {
+  return withMarkup(before + test::repeat(markup, kShapeBytes / markup.size()) + after);
+}
+
+/// Elements `<a>` and `<b>` in each other, down to this depth: every path is another.
+std::string branches(int depth) {
+  if (depth == 1) return "<a/><b/>";
+  const std::string below = branches(depth - 1);
+  return "<a>" + below + "</a><b>" + below + "</b>";
+}
+
+/// Kz81 has a single row, and so has the declaration.
 std::string pastTheLastRow() { return withRepeated("<Kz81>1</Kz81>"); }
+std::string groupPastTheLastRow() {
+  return withRepeated("<Umsatzsteuervoranmeldung/>", "</Umsatzsteuervoranmeldung>", "<Umsatzsteuervoranmeldung>");
+}
 std::string unknownElements() { return withRepeated("<Unbekannt/>"); }
+constexpr std::size_t kPrefixDepth = 100;
 std::string underDeepUnknownPrefix() {
-  constexpr std::size_t kDepth = 100;
-  return withRepeated("<Unbekannt/>", test::repeat("<Ebene>", kDepth), test::repeat("</Ebene>", kDepth));
+  return withRepeated("<Unbekannt/>", test::repeat("<Ebene>", kPrefixDepth), test::repeat("</Ebene>", kPrefixDepth));
+}
+/// About 2.9 MB.
+std::string differentUnderDeepUnknownPrefix() {
+  constexpr int kDepth = 18;
+  return withMarkup(test::repeat("<Ebene>", kPrefixDepth) + branches(kDepth) + test::repeat("</Ebene>", kPrefixDepth));
 }
 
 constexpr Shape kShapes[] = {
     {.name = "past_the_last_row", .description = "a field repeated far past its last row", .document = pastTheLastRow},
+    {.name = "group_past_the_last_row",
+     .description = "an empty group repeated far past its last row",
+     .document = groupPastTheLastRow},
     {.name = "unknown", .description = "an unknown element repeated", .document = unknownElements},
     {.name = "deep_unknown",
      .description = "an unknown element repeated under a deep unknown prefix",
      .document = underDeepUnknownPrefix},
+    {.name = "different_deep_unknown",
+     .description = "different unknown elements under a deep unknown prefix",
+     .document = differentUnderDeepUnknownPrefix},
 };
 
 /// Times `work` on the document. It answers whether all went well.

@@ -101,7 +101,7 @@ TEST_F(BlocksTest, APoolSharesPathsAlsoAcrossRowsButNoValuesIndexesOrCopies) {
   for (const auto& [identifier, wert] : second.getFelder()) EXPECT_EQ(&identifier.getPfad(), &pfad) << wert;
 }
 
-// Rows past the last and paths that the data type lacks; an index field keeps its value.
+// Rows of fields and groups past the last, and paths that the data type lacks; an index field keeps its value.
 TEST_F(BlocksTest, KeepsWhatNoRuleReadsWithoutItsValueInItsPlace) {
   YXODaten plain;
   YXODaten kept;
@@ -109,7 +109,7 @@ TEST_F(BlocksTest, KeepsWhatNoRuleReadsWithoutItsValueInItsPlace) {
   for (const char* pfad :
        {"/Hof/Telefon[5]", "/Hof/Name", "/Hof/Telefon[1]", "/Hof/Telefon[2]", "/Hof/Telefon[3]", "/Hof/Telefon[4]",
         "/Hof/Telefon[6]", "/Hof/Scheune[1]", "/Hof/Scheune[2]", "/Hof/Scheune[3]", "/Hof/Scheune[7]",
-        "/Hof/Lager[5]/Frucht", "/Hof/Lager[5]/Bestand", "/Hof/Telefon[9]"}) {
+        "/Hof/Lager[5]/Frucht", "/Hof/Lager[5]/Bestand", "/Hof/Telefon[9]", "/Hof/Lager[3]", "/Hof/Lager[4]"}) {
     plain.setWert(occurrence(pfad), "1");
     kept.setWert(occurrence(pfad), "1");
   }
@@ -118,12 +118,13 @@ TEST_F(BlocksTest, KeepsWhatNoRuleReadsWithoutItsValueInItsPlace) {
   plain.setWert(occurrence("/Hof/Scheune[4]"), "2");
 
   EXPECT_THAT(describe(kept),
-              ElementsAre("/Hof[1]/Lager[5]/Bestand[1]=", "/Hof[1]/Lager[5]/Frucht[1]=1", "/Hof[1]/Name[1]=1",
+              ElementsAre("/Hof[1]/Lager[3]=1", "/Hof[1]/Lager[4]=", "/Hof[1]/Lager[5]/Bestand[1]=",
+                          "/Hof[1]/Lager[5]/Frucht[1]=1", "/Hof[1]/Name[1]=1",
                           "/Hof[1]/Scheune[1]=", "/Hof[1]/Scheune[2]=", "/Hof[1]/Scheune[3]=", "/Hof[1]/Scheune[4]=",
                           "/Hof[1]/Scheune[7]=", "/Hof[1]/Telefon[1]=1", "/Hof[1]/Telefon[2]=1", "/Hof[1]/Telefon[3]=1",
                           "/Hof[1]/Telefon[4]=", "/Hof[1]/Telefon[5]=", "/Hof[1]/Telefon[6]=", "/Hof[1]/Telefon[9]="));
-  EXPECT_EQ(kept.getFelder().size(), 5);
-  EXPECT_EQ(kept.getUnread().size(), 6);
+  EXPECT_EQ(kept.getFelder().size(), 6);
+  EXPECT_EQ(kept.getUnread().size(), 11);
   EXPECT_TRUE(kept.hasWert(occurrence("/Hof/Telefon[6]")));
   EXPECT_FALSE(kept.hasWert(occurrence("/Hof/Telefon[7]")));
   EXPECT_TRUE(kept.enthaeltWurzel("Hof"));

@@ -40,6 +40,10 @@ TEST_F(CostlyShapes, KeepTheirVerdictListedFindingsAndLog) {
   const std::string declaration = "/Anmeldungssteuern[1]/Steuerfall[1]/Umsatzsteuervoranmeldung[1]";
   const std::string deep = declaration + repeat("/Ebene[1]", 50);
   const std::string pastTheLastRow = "zuGrosseZeile";
+  // An empty group is named with the envelope's elements.
+  const std::string declarations =
+      "/Torvel[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]/Anmeldungssteuern[1]"
+      "/Steuerfall[1]/Umsatzsteuervoranmeldung";
   const CostlyShape shapes[] = {
       {.name = "a field far past its last row",
        .markup = repeat("<Kz81>1</Kz81>", 1000),
@@ -47,6 +51,15 @@ TEST_F(CostlyShapes, KeepTheirVerdictListedFindingsAndLog) {
        .firstField = declaration + "/Kz81[2]",
        .lastField = declaration + "/Kz81[21]",
        .countLine = "Es wurden 999 Plausibilisierungsfehler gefunden"},
+      {.name = "an empty group far past its last row",
+       .markup =
+           "</Umsatzsteuervoranmeldung>" + repeat("<Umsatzsteuervoranmeldung/>", 1000) + "<Umsatzsteuervoranmeldung>",
+       .errorIds = std::vector<std::string>(20, "kontextLeer"),
+       .firstField = declarations + "[2]",
+       .lastField = declarations + "[21]",
+       .countLine = "Es wurden 2002 Plausibilisierungsfehler gefunden",
+       // The check for inserted fields takes every group for unknown.
+       .unknownFieldLines = 1001},
       {.name = "an unknown element",
        .markup = repeat("<Unbekannt/>", 1000),
        .errorIds = {"feldUnbekannt"},
@@ -61,6 +74,13 @@ TEST_F(CostlyShapes, KeepTheirVerdictListedFindingsAndLog) {
        .lastField = deep + "/Unbekannt[1]",
        .countLine = "Es wurden 1 Plausibilisierungsfehler gefunden",
        .unknownFieldLines = 1000},
+      {.name = "different unknown elements under a deep unknown prefix",
+       .markup = repeat("<Ebene>", 50) + "<a><a/><b/></a><a-b/><b/>" + repeat("</Ebene>", 50),
+       .errorIds = std::vector<std::string>(4, "feldUnbekannt"),
+       .firstField = deep + "/a-b[1]",
+       .lastField = deep + "/b[1]",
+       .countLine = "Es wurden 4 Plausibilisierungsfehler gefunden",
+       .unknownFieldLines = 4},
   };
   for (const CostlyShape& shape : shapes) {
     SCOPED_TRACE(shape.name);

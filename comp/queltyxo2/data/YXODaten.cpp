@@ -1,27 +1,11 @@
 #include "comp/queltyxo2/data/YXODaten.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "comp/queltyxo2/Log.h"
 #include "comp/queltyxo2/data/IdentifierTexts.h"
 
 namespace quelt::yxo2 {
-namespace {
-
-/// How far the identifier lies behind the first of a run in the last index, if it could belong to that run.
-std::optional<int> abstandInFolge(const YXOIdentifier& erstes, const rules::IIdentifier& identifier) {
-  const std::vector<int>& anfang = erstes.getIndizes();
-  const std::vector<int>& indizes = identifier.getIndizes();
-  if (indizes.size() != anfang.size() || identifier.getUsb() != erstes.getUsb() ||
-      !std::equal(anfang.begin(), anfang.end() - 1, indizes.begin()) || identifier.getPfad() != erstes.getPfad()) {
-    return std::nullopt;
-  }
-  return indizes.back() - anfang.back();
-}
-
-}  // namespace
-
 std::string YXODaten::getWert(const rules::IIdentifier& identifier) const {
   requireIndizes(identifier);
   const auto feld = felder_.find(identifier);
@@ -30,19 +14,19 @@ std::string YXODaten::getWert(const rules::IIdentifier& identifier) const {
 
 bool YXODaten::hasWert(const rules::IIdentifier& identifier) const {
   requireIndizes(identifier);
-  return felder_.contains(identifier) || hasUnread(identifier);
+  return felder_.contains(identifier) || unread_.contains(identifier);
 }
 
 void YXODaten::setWert(const rules::IIdentifier& identifier, const std::string& wert) {
   if (isUnread(identifier)) {
-    addUnread(identifier);
+    unread_.add(identifier);
   } else {
     felder_.insert_or_assign(keyFor(identifier), wert);
   }
 }
 
 bool YXODaten::insertWert(const rules::IIdentifier& identifier, const std::string& wert) {
-  return isUnread(identifier) ? addUnread(identifier) : felder_.try_emplace(keyFor(identifier), wert).second;
+  return isUnread(identifier) ? unread_.add(identifier) : felder_.try_emplace(keyFor(identifier), wert).second;
 }
 
 std::string YXODaten::getPfadText(const rules::IIdentifier& identifier) const {
@@ -51,7 +35,7 @@ std::string YXODaten::getPfadText(const rules::IIdentifier& identifier) const {
 
 bool YXODaten::enthaeltWurzel(std::string_view name) const {
   const auto below = [name](const auto& feld) { return erstesPfadsegment(feld.first) == name; };
-  return std::ranges::any_of(felder_, below) || std::ranges::any_of(unread_, below);
+  return std::ranges::any_of(felder_, below) || unread_.hasBelowRoot(name);
 }
 
 std::unique_ptr<rules::IDatenIterator> YXODaten::createIterator() const {
@@ -63,9 +47,7 @@ std::unique_ptr<iface::IPrintDatenIterator> YXODaten::createPrintIterator() cons
 }
 
 void YXODaten::dump() const {
-  std::size_t anzahl = felder_.size();
-  for (const auto& [erstes, folge] : unread_) anzahl += folge;
-  logDebug("YXODaten  Nutzdaten mit ", anzahl, " Feldern.");
+  logDebug("YXODaten  Nutzdaten mit ", felder_.size() + unread_.size(), " Feldern.");
   for (YXODatenIterator feld(felder_, unread_); feld.hasNext(); feld.next()) {
     const YXOIdentifier& identifier = feld.getIdentifier();
     std::string indizes;
@@ -91,38 +73,13 @@ bool YXODaten::isUnread(const rules::IIdentifier& identifier) const {
   if (meta_ == nullptr) return false;
   const rules::ElementInfo* element = meta_->findElement(identifier.getPfad());
   if (element == nullptr) return true;
-  if (!element->istFeld || element->istIndexFeld) return false;
+  if (element->istIndexFeld) return false;
   const std::vector<int>& indizes = requireIndizes(identifier);
   if (indizes.size() != element->maxIndices.size()) return false;
   for (std::size_t ebene = 0; ebene < indizes.size(); ++ebene) {
     if (indizes[ebene] > element->maxIndices[ebene]) return true;
   }
   return false;
-}
-
-bool YXODaten::addUnread(const rules::IIdentifier& identifier) {
-  requireIndizes(identifier);
-  const auto danach = unread_.upper_bound(identifier);
-  if (danach != unread_.begin()) {
-    auto& [erstes, anzahl] = *std::prev(danach);
-    if (const std::optional<int> abstand = abstandInFolge(erstes, identifier)) {
-      if (*abstand < anzahl) return false;
-      if (*abstand == anzahl) {
-        ++anzahl;
-        return true;
-      }
-    }
-  }
-  unread_.emplace_hint(danach, YXOIdentifier(identifier), 1);
-  return true;
-}
-
-bool YXODaten::hasUnread(const rules::IIdentifier& identifier) const {
-  const auto danach = unread_.upper_bound(identifier);
-  if (danach == unread_.begin()) return false;
-  const auto& [erstes, anzahl] = *std::prev(danach);
-  const std::optional<int> abstand = abstandInFolge(erstes, identifier);
-  return abstand && *abstand < anzahl;
 }
 
 }  // namespace quelt::yxo2

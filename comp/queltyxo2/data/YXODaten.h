@@ -39,17 +39,16 @@ class YXODaten : public IYXODaten {
 
   /// The fields that are stored from now on take their identifiers from the pool.
   void setIdentifierPool(std::shared_ptr<IdentifierPool> pool) { identifierPool_ = std::move(pool); }
-  /// From now on an occurrence whose value no rule reads is kept without it, in a run with its neighbours: one of a
-  /// path that the data type lacks, or of a field beyond the rows of its groups, which the formal check reports
-  /// without reading. A document may hold millions of them. Index fields are kept, since findings name their rows.
-  /// `meta` must outlive the block.
+  /// From now on an occurrence whose value no rule reads is kept without it: one of a path that the data type lacks,
+  /// or of a field or group beyond the rows of its groups, which the formal check reports without reading. A document
+  /// may hold millions of them. Index fields are kept, since findings name their rows. `meta` must outlive the block.
   void keepOnlyWhatRulesRead(const rules::IMetaDataValidierung& meta) { meta_ = &meta; }
 
   /// The occurrences that are kept with their values.
   const FeldMap& getFelder() const { return felder_; }
   void setFelder(FeldMap felder) { felder_ = std::move(felder); }
   /// The occurrences that are kept without their values.
-  const Folgen& getUnread() const { return unread_; }
+  const UnreadOccurrences& getUnread() const { return unread_; }
   /// Every occurrence, also those kept without their values, which read as empty.
   std::unique_ptr<rules::IDatenIterator> createIterator() const override;
   /// The occurrences that are kept with their values, whose identifiers live as long as the block.
@@ -104,16 +103,13 @@ class YXODaten : public IYXODaten {
 
   YXOIdentifier keyFor(const rules::IIdentifier& identifier);
   bool isUnread(const rules::IIdentifier& identifier) const;
-  /// False if it is there already.
-  bool addUnread(const rules::IIdentifier& identifier);
-  bool hasUnread(const rules::IIdentifier& identifier) const;
 
   std::string basePath_;
   Header header_;
   std::vector<std::string> zusatzInfos_;
   std::string anhaengeVersion_;
   FeldMap felder_;
-  Folgen unread_;
+  UnreadOccurrences unread_;
   std::shared_ptr<IdentifierPool> identifierPool_;
   const rules::IMetaDataValidierung* meta_ = nullptr;
 };

@@ -3,41 +3,24 @@
 namespace quelt::yxo2 {
 
 YXODatenIterator::YXODatenIterator(FeldMap::const_iterator position, FeldMap::const_iterator end)
-    : position_(position), end_(end) {
-  static const Folgen keine;
-  folge_ = folgenEnde_ = keine.end();
-}
+    : position_(position), end_(end) {}
 
-YXODatenIterator::YXODatenIterator(const FeldMap& felder, const Folgen& folgen)
-    : position_(felder.begin()), end_(felder.end()), folge_(folgen.begin()), folgenEnde_(folgen.end()) {
-  baueFolgenElement();
-  waehle();
+YXODatenIterator::YXODatenIterator(const FeldMap& felder, const UnreadOccurrences& unread)
+    : position_(felder.begin()), end_(felder.end()), unread_(unread.walk()) {
+  choose();
 }
 
 void YXODatenIterator::next() {
-  if (!inFolge_) {
-    ++position_;
+  if (atUnread_) {
+    unread_.next();
   } else {
-    if (++schritt_ == folge_->second) {
-      ++folge_;
-      schritt_ = 0;
-    }
-    baueFolgenElement();
+    ++position_;
   }
-  waehle();
+  choose();
 }
 
-void YXODatenIterator::baueFolgenElement() {
-  if (folge_ == folgenEnde_) {
-    folgenElement_.reset();
-    return;
-  }
-  const YXOIdentifier& erstes = folge_->first;
-  folgenElement_ = schritt_ == 0 ? erstes : erstes.withLastIndex(erstes.getIndizes().back() + schritt_);
-}
-
-void YXODatenIterator::waehle() {
-  inFolge_ = folgenElement_ && (position_ == end_ || *folgenElement_ < position_->first);
+void YXODatenIterator::choose() {
+  atUnread_ = !unread_.atEnd() && (position_ == end_ || unread_.get() < position_->first);
 }
 
 }  // namespace quelt::yxo2

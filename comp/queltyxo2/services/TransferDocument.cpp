@@ -195,11 +195,14 @@ ResultCode readXml(std::string_view txml, std::size_t blockNumber, const rules::
   logDebug("nutzdatenIdx=", blockNumber);
   try {
     YxoSteuerungsInformation steuerung;
+    // Only a declaration reads them. Each keeps its occurrence whole, so the others would pay for every one.
+    const bool readsAliases = kind == BlockKind::kDeclaration;
     YXODaten aliase;
     rules::LesefehlerListe fehler;
     logDebug("Beginne einlesen XML...");
-    reader.read(txml, {.steuerung = steuerung, .daten = block, .aliase = &aliase}, logger, fehler);
-    if (kind == BlockKind::kDeclaration) registerPrivateKennnummern(aliase, block);
+    reader.read(txml, {.steuerung = steuerung, .daten = block, .aliase = readsAliases ? &aliase : nullptr}, logger,
+                fehler);
+    if (readsAliases) registerPrivateKennnummern(aliase, block);
     logDebug("Ende einlesen XML.");
 
     block.setNutzdatenArt(steuerung.getTextA());

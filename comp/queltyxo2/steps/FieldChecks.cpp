@@ -9,13 +9,13 @@
 namespace quelt::yxo2 {
 namespace {
 
-/// Visits the block's identifiers, also those kept without their values. False, after logging why, when that ends in
-/// a runtime error.
+/// Visits the block's identifiers, also those kept without their values, and tells whether each has its value. False,
+/// after logging why, when that ends in a runtime error.
 bool forEachIdentifier(const YXODaten& block, auto&& visit) {
   for (YXODatenIterator feld(block.getFelder(), block.getUnread()); feld.hasNext(); feld.next()) {
     const YXOIdentifier& identifier = feld.getIdentifier();
     try {
-      visit(identifier);
+      visit(identifier, feld.hasValue());
     } catch (const std::runtime_error& error) {
       logError("Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", identifier.getPfad(),
                "\" : ", error.what());
@@ -25,21 +25,14 @@ bool forEachIdentifier(const YXODaten& block, auto&& visit) {
   return true;
 }
 
-template <class Answer>
-Answer remembered(std::unordered_map<std::string, Answer>& answers, const std::string& pfad, auto&& lookUp) {
-  auto known = answers.find(pfad);
-  if (known == answers.end()) known = answers.emplace(pfad, lookUp()).first;
-  return known->second;
-}
-
 }  // namespace
 
 ResultCode CheckEingefuegtKennzeichen::run(const iface::IControlData& /*controlData*/, YXODaten& block,
                                            const ProcessingContext& /*context*/, Bearbeitungsergebnis& /*ergebnis*/) {
   ResultCode result = ResultCode::kOk;
-  const bool completed = forEachIdentifier(block, [&](const YXOIdentifier& identifier) {
+  const bool completed = forEachIdentifier(block, [&](const YXOIdentifier& identifier, bool hasValue) {
     const std::string& pfad = identifier.getPfad();
-    const Kind kind = classify(pfad);
+    const Kind kind = classify(pfad, hasValue);
     if (kind == Kind::kUnknown) {
       logWarning("Unbekanntes Feld \"", pfad,
                  "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
@@ -51,8 +44,8 @@ ResultCode CheckEingefuegtKennzeichen::run(const iface::IControlData& /*controlD
   return completed ? result : ResultCode::kInternalError;
 }
 
-CheckEingefuegtKennzeichen::Kind CheckEingefuegtKennzeichen::classify(const std::string& pfad) {
-  return remembered(kindByPfad_, pfad, [&] {
+CheckEingefuegtKennzeichen::Kind CheckEingefuegtKennzeichen::classify(const std::string& pfad, bool hasValue) {
+  return kinds_.get(pfad, hasValue, [&] {
     const rules::IMetaFeld* feld = rules::findFeld(datenart_, pfad);
     if (feld == nullptr) return Kind::kUnknown;
     const auto kennzeichen = rules::propertyOr<std::string>(*feld, rules::IMetaFeld::KEY_EingefuegtKennzeichen);
@@ -62,9 +55,9 @@ CheckEingefuegtKennzeichen::Kind CheckEingefuegtKennzeichen::classify(const std:
 
 std::optional<int> EmptyContextCheck::report(const YXODaten& block, Bearbeitungsergebnis& ergebnis) {
   int count = 0;
-  const bool completed = forEachIdentifier(block, [&](const YXOIdentifier& identifier) {
+  const bool completed = forEachIdentifier(block, [&](const YXOIdentifier& identifier, bool hasValue) {
     // The reader makes an entry of a group's element only when it has no children.
-    if (!isContainer(identifier.getPfad())) return;
+    if (!isContainer(identifier.getPfad(), hasValue)) return;
     const std::string kontext = block.getPfadText(identifier);
     const std::string text = "Der Kontext '" + kontext + "' ist leer.";
     ergebnis.addFehler({
@@ -81,8 +74,8 @@ std::optional<int> EmptyContextCheck::report(const YXODaten& block, Bearbeitungs
   return completed ? std::optional(count) : std::nullopt;
 }
 
-bool EmptyContextCheck::isContainer(const std::string& pfad) {
-  return remembered(isContainerByPfad_, pfad, [&] { return rules::findContainer(datenart_, pfad) != nullptr; });
+bool EmptyContextCheck::isContainer(const std::string& pfad, bool hasValue) {
+  return containers_.get(pfad, hasValue, [&] { return rules::findContainer(datenart_, pfad) != nullptr; });
 }
 
 }  // namespace quelt::yxo2

@@ -3,13 +3,37 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "comp/queltyxo2/steps/Step.h"
 
 // Checks that hold every entry of a block against the metadata, which must outlive them. The blocks of a request share
-// most of their paths, so each path is looked up once.
+// most of their paths, so each path of an occurrence that is kept with its value is looked up once.
 
 namespace quelt::yxo2 {
+
+/// What the metadata answered for each path of an occurrence kept with its value, and for the last path of one kept
+/// without: as many of those as the block has elements may have a path of their own, but a walk meets the occurrences
+/// of a path one after another.
+template <class Answer>
+class AnswersByPfad {
+ public:
+  Answer get(const std::string& pfad, bool hasValue, auto&& lookUp) {
+    if (const auto known = byPfad_.find(pfad); known != byPfad_.end()) return known->second;
+    if (!hasValue && last_ && last_->first == pfad) return last_->second;
+    const Answer answer = lookUp();
+    if (hasValue) {
+      byPfad_.emplace(pfad, answer);
+    } else {
+      last_.emplace(pfad, answer);
+    }
+    return answer;
+  }
+
+ private:
+  std::unordered_map<std::string, Answer> byPfad_;
+  std::optional<std::pair<std::string, Answer>> last_;
+};
 
 /// The block holds no field that only the tax administration may insert.
 class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
@@ -22,10 +46,10 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
  private:
   enum class Kind { kUnknown, kOrdinary, kInserted };
 
-  Kind classify(const std::string& pfad);
+  Kind classify(const std::string& pfad, bool hasValue);
 
   const rules::IMetaDatenartVZApp& datenart_;
-  std::unordered_map<std::string, Kind> kindByPfad_;
+  AnswersByPfad<Kind> kinds_;
 };
 
 /// Finds the groups that a block holds with nothing below them.
@@ -37,10 +61,10 @@ class EmptyContextCheck {
   std::optional<int> report(const YXODaten& block, Bearbeitungsergebnis& ergebnis);
 
  private:
-  bool isContainer(const std::string& pfad);
+  bool isContainer(const std::string& pfad, bool hasValue);
 
   const rules::IMetaDatenartVZApp& datenart_;
-  std::unordered_map<std::string, bool> isContainerByPfad_;
+  AnswersByPfad<bool> containers_;
 };
 
 }  // namespace quelt::yxo2

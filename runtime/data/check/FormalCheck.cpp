@@ -1,6 +1,8 @@
 #include "runtime/data/check/FormalCheck.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "runtime/base/text/Strings.h"
 #include "runtime/base/text/Utf8.h"
@@ -71,7 +73,7 @@ void FormalCheck::run() {
     } else if (element != nullptr && pfadDv_) {
       checkContainer(identifier, *element, werte.getAktuellerWert());
     } else {
-      speicher_.addFehlerhafterIdentifier(identifier);
+      unbekannteGefunden_ = true;
     }
   }
   if (pfadDv_) recordEnclosingContainers();
@@ -189,11 +191,39 @@ void FormalCheck::storeRecords() {
   speicher_.registriereVorhandeneFelder();
 }
 
+bool FormalCheck::isUnknown(const ElementInfo* element) const {
+  return element == nullptr || (!element->istFeld && !pfadDv_);
+}
+
+// A block may have as many unknown paths as elements, so they are found again rather than kept. The data iterate by
+// path, and a path is reported once, with its first occurrence, unless the selection of a partial validation named it.
 void FormalCheck::reportUnknownElements() const {
-  for (const auto& [pfad, element] : speicher_.getFehlerhafteIdentifier()) {
+  const std::map<std::string, RtExternalIdentifier>& benannte = speicher_.getFehlerhafteIdentifier();
+  auto naechster = benannte.begin();
+  const auto report = [this](const IIdentifier& element) {
     const int usb = element.getUsb() == kKeinUsb ? kKeinUsb : kJederIndex;
-    reporter_.report(RtExternalIdentifier(pfad, element.getIndizes(), usb), kFeldUnbekannt);
+    reporter_.report(RtExternalIdentifier(element.getPfad(), element.getIndizes(), usb), kFeldUnbekannt);
+  };
+  const auto reportBenannteBis = [&](std::string_view pfad) {
+    for (; naechster != benannte.end() && naechster->first < pfad; ++naechster) report(naechster->second);
+  };
+
+  std::optional<std::string> letzterPfad;
+  // Without the wrapper, whose trace the first walk has written already.
+  for (auto werte = daten_.createIterator(); unbekannteGefunden_ && werte->hasNext(); werte->next()) {
+    const IIdentifier& identifier = werte->getIdentifier();
+    const std::string& pfad = identifier.getPfad();
+    if (pfad == letzterPfad) continue;
+    letzterPfad = pfad;
+    if (!isUnknown(meta_.findElement(pfad))) continue;
+    reportBenannteBis(pfad);
+    if (naechster != benannte.end() && naechster->first == pfad) {
+      report((naechster++)->second);
+    } else {
+      report(identifier);
+    }
   }
+  for (; naechster != benannte.end(); ++naechster) report(naechster->second);
 }
 
 }  // namespace torvelrules_46_0

@@ -34,6 +34,8 @@ class FormalCheck {
   void recordFeld(Feldwert&& wert);
   void recordEnclosingContainers();
   void storeRecords();
+  /// Of an element that names no field.
+  bool isUnknown(const ElementInfo* element) const;
   void reportUnknownElements() const;
 
   const IMetaDataValidierung& meta_;
@@ -54,6 +56,7 @@ class FormalCheck {
   Selektion selektion_;
   /// The accepted values, still with their delivered Usb.
   FeldwertTabelle records_;
+  bool unbekannteGefunden_ = false;
   int tolerierteFehler_ = 0;
   int maxUsb_ = CheckCommand::kKeinUsbFeld;
 };

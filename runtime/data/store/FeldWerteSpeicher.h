@@ -102,7 +102,7 @@ class FeldWerteSpeicher {
   /// Adds the noted occurrences to `ziel`; they live as long as the store.
   void kopiereVorhandeneFelder(IdentifierSet& ziel) const;
 
-  /// Notes an element that names no field. A path keeps its first identifier.
+  /// Notes an element of a partial validation's selection that names no field. A path keeps its first identifier.
   void addFehlerhafterIdentifier(const IIdentifier& identifier);
   const std::map<std::string, RtExternalIdentifier>& getFehlerhafteIdentifier() const { return unbekannteElemente_; }
 

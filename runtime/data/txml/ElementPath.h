@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory_resource>
 #include <string_view>
 
@@ -44,14 +43,20 @@ class ElementPath {
   const TXMLIdentifierImpl& current() const { return current_; }
 
  private:
-  using CountByName = std::pmr::map<std::pmr::string, int, std::less<>>;
+  void insertName(std::size_t position, std::string_view name);
 
   TXMLIdentifierImpl current_;
   /// Enough to count the elements of an ordinary block without touching the heap.
   std::array<std::byte, 8192> storage_;
   std::pmr::monotonic_buffer_resource arena_{storage_.data(), storage_.size()};
-  /// The children met so far: those of the document, then those of each open element.
-  std::pmr::vector<CountByName> children_{&arena_};
+  // The names of the children met so far, in order, and how often each was met: those of the document, then those of
+  // each open element. Past `used_` lie those of closed elements, which the next ones take over, so that a document
+  // costs what its widest branch needs.
+  std::pmr::vector<std::pmr::string> names_{&arena_};
+  std::pmr::vector<int> counts_{&arena_};
+  std::size_t used_ = 0;
+  /// Where the names of the document and of each open element start.
+  std::pmr::vector<std::size_t> levels_{&arena_};
 };
 
 }  // namespace torvelrules_46_0

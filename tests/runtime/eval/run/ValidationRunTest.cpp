@@ -174,6 +174,18 @@ TEST(PartialValidation, JudgesOnlyTheChangedOccurrences) {
   }
 }
 
+// Once for each path, with its first occurrence unless a change names it, in the order of paths.
+TEST(PartialValidation, ReportsEachUnknownPathOfDataAndChangesOnce) {
+  TestDaten daten = faultyHof();
+  for (const char* pfad : {"/Hof/Zaun", "/Hof/Scheune[2]", "/Hof/Scheune[3]", "/Hof/Apfel[2]", "/Hof/Apfel[4]"}) {
+    daten.add({pfad, "1"});
+  }
+  RuleRun run(std::move(daten), runHofRules);
+  run.check({occurrence("/Hof/Scheune"), occurrence("/Hof/Bio"), occurrence("/Hof/Brunnen[5]")});
+  EXPECT_EQ(summarise(run.ergebnis), Texts({"feldUnbekannt /Hof[1]/Apfel[2]", "feldUnbekannt /Hof[1]/Brunnen[5]",
+                                            "feldUnbekannt /Hof[1]/Scheune[1]", "feldUnbekannt /Hof[1]/Zaun[1]"}));
+}
+
 TEST(PartialValidation, TellsTheRuleSetOnePatternForEachField) {
   RuleRun run({});
   run.check({occurrence("/Hof/Acker[2]/Ernte[1]/Tag"), occurrence("/Hof/Acker[2]/Ernte[3]/Tag"),

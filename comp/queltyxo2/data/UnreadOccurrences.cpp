@@ -1,0 +1,367 @@
+#include "comp/queltyxo2/data/UnreadOccurrences.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace quelt::yxo2 {
+namespace {
+
+/// Looking for a child along the list of a node's children costs little up to this many.
+constexpr std::size_t kFewChildren = 64;
+
+int threeWay(int left, int right) { return (left > right) - (left < right); }
+
+/// Compares eight bytes at a time: paths of a kilobyte mostly share all but their end.
+std::size_t commonPrefixLength(std::string_view left, std::string_view right) {
+  const std::size_t length = std::min(left.size(), right.size());
+  std::size_t same = 0;
+  for (std::uint64_t own = 0, theirs = 0; same + sizeof own <= length; same += sizeof own) {
+    std::memcpy(&own, left.data() + same, sizeof own);
+    std::memcpy(&theirs, right.data() + same, sizeof theirs);
+    if (own != theirs) break;
+  }
+  while (same < length && left[same] == right[same]) ++same;
+  return same;
+}
+
+/// Calls `visit` with each text between the slashes, the empty ones included.
+void forEachSegment(std::string_view pfad, auto&& visit) {
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(pfad.find('/', start), pfad.size());
+    if (!visit(pfad.substr(start, end - start)) || end == pfad.size()) return;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+bool UnreadOccurrences::add(const rules::IIdentifier& identifier) {
+  const std::vector<int>& indizes = requireIndizes(identifier);
+  if (paths_.empty()) {
+    paths_.push_back({.parent = kNone, .name = kNone, .depth = 0});
+    indexes_.push_back({.parent = kNone, .value = 0, .depth = 0});
+  }
+  PathNode& path = paths_[pathOf(identifier.getPfad())];
+  const Entry entry{.leadingIndexes = leadingIndexesOf(identifier), .lastIndex = indizes.back()};
+  bool found = false;
+  const std::uint32_t before = findPlace(path, entry, found);
+  if (found) return false;
+
+  const auto id = static_cast<std::uint32_t>(entries_.size());
+  Entry& added = entries_.push_back(entry);
+  if (path.lastEntry == kNone) {
+    pathOrderValid_ = false;
+    added.next = path.lastEntry = id;
+    return true;
+  }
+  // The first follows the last.
+  Entry& previous = entries_[before == kNone ? path.lastEntry : before];
+  added.next = std::exchange(previous.next, id);
+  if (before == path.lastEntry) path.lastEntry = id;
+  return true;
+}
+
+bool UnreadOccurrences::contains(const rules::IIdentifier& identifier) const {
+  const std::vector<int>& indizes = requireIndizes(identifier);
+  if (size() == 0) return false;
+  const std::optional<std::uint32_t> path = findPath(identifier.getPfad());
+  const std::optional<std::uint32_t> leading = path ? findLeadingIndexes(identifier) : std::nullopt;
+  if (!leading) return false;
+  bool found = false;
+  findPlace(paths_[*path], {.leadingIndexes = *leading, .lastIndex = indizes.back()}, found);
+  return found;
+}
+
+bool UnreadOccurrences::hasBelowRoot(std::string_view name) const {
+  if (size() == 0) return false;
+  const std::optional<std::uint32_t> empty = findName("");
+  const std::optional<std::uint32_t> named = findName(name);
+  const std::optional<std::uint32_t> top = empty && named ? findChild(kRoot, *empty) : std::nullopt;
+  const std::optional<std::uint32_t> element = top ? findChild(*top, *named) : std::nullopt;
+  return element && paths_[*element].firstChild != kNone;
+}
+
+bool UnreadOccurrences::operator==(const UnreadOccurrences& other) const {
+  if (size() != other.size()) return false;
+  for (Cursor own = walk(), theirs = other.walk(); !own.atEnd(); own.next(), theirs.next()) {
+    if (!(own.get() == theirs.get())) return false;
+  }
+  return true;
+}
+
+// Paths.
+
+std::optional<std::uint32_t> UnreadOccurrences::findName(std::string_view name) const {
+  const auto known = nameIds_.find(std::string(name));
+  return known != nameIds_.end() ? std::optional(known->second) : std::nullopt;
+}
+
+std::uint32_t UnreadOccurrences::nameOf(std::string_view name) {
+  if (const std::optional<std::uint32_t> known = findName(name)) return *known;
+  const auto id = static_cast<std::uint32_t>(names_.size());
+  nameIds_.emplace(names_.emplace_back(name), id);
+  return id;
+}
+
+std::optional<std::uint32_t> UnreadOccurrences::findPath(std::string_view pfad) const {
+  std::optional<std::uint32_t> node = kRoot;
+  forEachSegment(pfad, [&](std::string_view segment) {
+    const std::optional<std::uint32_t> name = findName(segment);
+    node = name ? findChild(*node, *name) : std::nullopt;
+    return node.has_value();
+  });
+  return node;
+}
+
+std::uint32_t UnreadOccurrences::pathOf(std::string_view pfad) {
+  if (!lastPathNodes_.empty() && pfad == lastPfad_) return lastPathNodes_.back();
+  // A segment that ends at a slash which both paths share is the same in both.
+  const std::size_t shared = commonPrefixLength(pfad, lastPfad_);
+  const auto kept = static_cast<std::size_t>(std::ranges::lower_bound(lastPathEnds_, shared) - lastPathEnds_.begin());
+  lastPathNodes_.resize(kept);
+  lastPathEnds_.resize(kept);
+  std::uint32_t node = kept == 0 ? kRoot : lastPathNodes_.back();
+  const std::size_t rest = kept == 0 ? 0 : lastPathEnds_.back() + 1;
+  forEachSegment(pfad.substr(rest), [&](std::string_view segment) {
+    node = childOf(node, nameOf(segment));
+    lastPathNodes_.push_back(node);
+    lastPathEnds_.push_back(static_cast<std::size_t>(segment.data() - pfad.data()) + segment.size());
+    return true;
+  });
+  lastPfad_.assign(pfad);
+  return node;
+}
+
+std::optional<std::uint32_t> UnreadOccurrences::findChild(std::uint32_t parent, std::uint32_t name) const {
+  if (paths_[parent].childrenIndexed) {
+    return pathChildren_.find(NodeIndex::keyOf(parent, name), [this](std::uint32_t path) { return pathKey(path); });
+  }
+  for (std::uint32_t child = paths_[parent].firstChild; child != kNone; child = paths_[child].nextSibling) {
+    if (paths_[child].name == name) return child;
+  }
+  return std::nullopt;
+}
+
+std::uint32_t UnreadOccurrences::childOf(std::uint32_t parent, std::uint32_t name) {
+  if (const std::optional<std::uint32_t> known = findChild(parent, name)) return *known;
+  const auto id = static_cast<std::uint32_t>(paths_.size());
+  paths_.push_back({.parent = parent,
+                    .name = name,
+                    .depth = static_cast<std::uint32_t>(paths_[parent].depth + 1),
+                    .nextSibling = paths_[parent].firstChild});
+  paths_[parent].firstChild = id;
+  if (paths_[parent].childrenIndexed) {
+    pathChildren_.insert(pathKey(id), id, [this](std::uint32_t path) { return pathKey(path); });
+  } else {
+    indexChildrenIfMany(parent);
+  }
+  return id;
+}
+
+void UnreadOccurrences::indexChildrenIfMany(std::uint32_t parent) {
+  std::size_t count = 0;
+  std::uint32_t child = paths_[parent].firstChild;
+  for (; child != kNone && count <= kFewChildren; child = paths_[child].nextSibling) ++count;
+  if (count <= kFewChildren) return;
+  paths_[parent].childrenIndexed = 1;
+  for (child = paths_[parent].firstChild; child != kNone; child = paths_[child].nextSibling) {
+    pathChildren_.insert(pathKey(child), child, [this](std::uint32_t path) { return pathKey(path); });
+  }
+}
+
+// Indexes.
+
+std::optional<std::uint32_t> UnreadOccurrences::findLeadingIndexes(const rules::IIdentifier& identifier) const {
+  std::optional<std::uint32_t> node = findIndexChild(kRoot, identifier.getUsb());
+  const std::vector<int>& indizes = identifier.getIndizes();
+  for (auto index = indizes.begin(); node && index + 1 != indizes.end(); ++index) node = findIndexChild(*node, *index);
+  return node;
+}
+
+std::uint32_t UnreadOccurrences::leadingIndexesOf(const rules::IIdentifier& identifier) {
+  const std::vector<int>& indizes = identifier.getIndizes();
+  leadingIndexes_.assign(1, identifier.getUsb());
+  leadingIndexes_.insert(leadingIndexes_.end(), indizes.begin(), indizes.end() - 1);
+  const std::vector<int>& leading = leadingIndexes_;
+  const auto kept = static_cast<std::size_t>(std::ranges::mismatch(leading, lastLeadingIndexes_).in1 - leading.begin());
+  if (kept != leading.size() || kept != lastLeadingIndexes_.size()) {
+    lastIndexNodes_.resize(kept);
+    std::uint32_t node = kept == 0 ? kRoot : lastIndexNodes_.back();
+    for (auto index = leading.begin() + static_cast<std::ptrdiff_t>(kept); index != leading.end(); ++index) {
+      node = indexChildOf(node, *index);
+      lastIndexNodes_.push_back(node);
+    }
+    leadingIndexes_.swap(lastLeadingIndexes_);
+  }
+  return lastIndexNodes_.back();
+}
+
+std::optional<std::uint32_t> UnreadOccurrences::findIndexChild(std::uint32_t parent, int value) const {
+  return indexChildren_.find(NodeIndex::keyOf(parent, static_cast<std::uint32_t>(value)),
+                             [this](std::uint32_t node) { return indexKey(node); });
+}
+
+std::uint32_t UnreadOccurrences::indexChildOf(std::uint32_t parent, int value) {
+  if (const std::optional<std::uint32_t> known = findIndexChild(parent, value)) return *known;
+  const auto id = static_cast<std::uint32_t>(indexes_.size());
+  indexes_.push_back({.parent = parent, .value = value, .depth = indexes_[parent].depth + 1});
+  indexChildren_.insert(indexKey(id), id, [this](std::uint32_t node) { return indexKey(node); });
+  return id;
+}
+
+NodeIndex::Key UnreadOccurrences::indexKey(std::uint32_t node) const {
+  return NodeIndex::keyOf(indexes_[node].parent, static_cast<std::uint32_t>(indexes_[node].value));
+}
+
+// Order.
+
+int UnreadOccurrences::compare(const Entry& left, const Entry& right) const {
+  std::uint32_t own = left.leadingIndexes;
+  std::uint32_t theirs = right.leadingIndexes;
+  if (own == theirs) return threeWay(left.lastIndex, right.lastIndex);
+  const std::uint32_t ownDepth = indexes_[own].depth;
+  const std::uint32_t theirDepth = indexes_[theirs].depth;
+  // The index that follows the shorter one's leading indexes, in each.
+  int ownNext = left.lastIndex;
+  int theirNext = right.lastIndex;
+  for (; indexes_[own].depth > theirDepth; own = indexes_[own].parent) ownNext = indexes_[own].value;
+  for (; indexes_[theirs].depth > ownDepth; theirs = indexes_[theirs].parent) theirNext = indexes_[theirs].value;
+  if (own != theirs) {
+    while (indexes_[own].parent != indexes_[theirs].parent) {
+      own = indexes_[own].parent;
+      theirs = indexes_[theirs].parent;
+    }
+    return threeWay(indexes_[own].value, indexes_[theirs].value);
+  }
+  if (ownNext != theirNext) return threeWay(ownNext, theirNext);
+  return threeWay(static_cast<int>(ownDepth), static_cast<int>(theirDepth));
+}
+
+std::uint32_t UnreadOccurrences::findPlace(const PathNode& path, const Entry& entry, bool& found) const {
+  found = false;
+  if (path.lastEntry == kNone) return kNone;
+  if (const int order = compare(entries_[path.lastEntry], entry); order <= 0) {
+    found = order == 0;
+    return path.lastEntry;
+  }
+  // The last one comes after it, so the walk from the first ends there at the latest.
+  std::uint32_t before = kNone;
+  for (std::uint32_t at = entries_[path.lastEntry].next;; at = entries_[at].next) {
+    const int order = compare(entries_[at], entry);
+    if (order > 0) break;
+    found = order == 0;
+    if (found) return at;
+    before = at;
+  }
+  return before;
+}
+
+const std::vector<std::uint32_t>& UnreadOccurrences::pathOrder() const {
+  if (pathOrderValid_) return pathOrder_;
+  // A path sorts before the paths that continue it with "-" or ".", and those before the ones below it: so among the
+  // children of a node, the occurrences of each sort by its name, and the paths below it by its name and a slash.
+  struct Place {
+    std::string key;
+    std::uint32_t path;
+    bool below;
+  };
+  const auto placesBelow = [this](std::uint32_t parent) {
+    std::vector<Place> places;
+    for (std::uint32_t child = paths_[parent].firstChild; child != kNone; child = paths_[child].nextSibling) {
+      const std::string& name = names_[paths_[child].name];
+      if (paths_[child].lastEntry != kNone) places.push_back({.key = name, .path = child, .below = false});
+      if (paths_[child].firstChild != kNone) places.push_back({.key = name + '/', .path = child, .below = true});
+    }
+    std::ranges::sort(places, {}, &Place::key);
+    return places;
+  };
+
+  pathOrder_.clear();
+  std::vector<std::pair<std::vector<Place>, std::size_t>> open;
+  if (size() != 0) open.emplace_back(placesBelow(kRoot), 0);
+  while (!open.empty()) {
+    auto& [places, next] = open.back();
+    if (next == places.size()) {
+      open.pop_back();
+      continue;
+    }
+    const auto [key, path, below] = places[next++];
+    if (below) {
+      open.emplace_back(placesBelow(path), 0);
+    } else {
+      pathOrder_.push_back(path);
+    }
+  }
+  pathOrderValid_ = true;
+  return pathOrder_;
+}
+
+template <class Node>
+std::vector<std::uint32_t> UnreadOccurrences::stepsDown(const util::ChunkedVector<Node>& nodes, std::uint32_t node,
+                                                        std::vector<std::uint32_t>& known) {
+  std::vector<std::uint32_t> steps;
+  for (; node != kRoot; node = nodes[node].parent) {
+    const std::uint32_t depth = nodes[node].depth;
+    if (depth <= known.size() && known[depth - 1] == node) break;
+    steps.push_back(node);
+  }
+  known.resize(nodes[node].depth);
+  std::ranges::reverse(steps);
+  return steps;
+}
+
+// The walk.
+
+UnreadOccurrences::Cursor::Cursor(const UnreadOccurrences& occurrences) : occurrences_(&occurrences) { enterPath(); }
+
+void UnreadOccurrences::Cursor::next() {
+  if (entry_ != lastEntry_) {
+    entry_ = occurrences_->entries_[entry_].next;
+    build();
+  } else {
+    ++position_;
+    enterPath();
+  }
+}
+
+void UnreadOccurrences::Cursor::enterPath() {
+  const std::vector<std::uint32_t>& order = occurrences_->pathOrder();
+  if (position_ == order.size()) {
+    current_.reset();
+    pfad_.reset();
+    return;
+  }
+  const std::uint32_t path = order[position_];
+  const util::ChunkedVector<PathNode>& paths = occurrences_->paths_;
+  const std::vector<std::uint32_t> steps = stepsDown(paths, path, pathNodes_);
+  pfadEnds_.resize(pathNodes_.size());
+  pfadText_.resize(pfadEnds_.empty() ? 0 : pfadEnds_.back());
+  for (const std::uint32_t step : steps) {
+    if (!pathNodes_.empty()) pfadText_ += '/';
+    pfadText_ += occurrences_->names_[paths[step].name];
+    pathNodes_.push_back(step);
+    pfadEnds_.push_back(pfadText_.size());
+  }
+  pfad_ = std::make_shared<const std::string>(pfadText_);
+  lastEntry_ = paths[path].lastEntry;
+  entry_ = occurrences_->entries_[lastEntry_].next;
+  build();
+}
+
+void UnreadOccurrences::Cursor::build() {
+  const Entry& entry = occurrences_->entries_[entry_];
+  const util::ChunkedVector<IndexNode>& indexes = occurrences_->indexes_;
+  const std::vector<std::uint32_t> steps = stepsDown(indexes, entry.leadingIndexes, indexNodes_);
+  indizes_.resize(indexNodes_.size());
+  for (const std::uint32_t step : steps) {
+    indexNodes_.push_back(step);
+    indizes_.push_back(indexes[step].value);
+  }
+  // Behind the Usb.
+  std::vector<int> indizes(indizes_.begin() + 1, indizes_.end());
+  indizes.push_back(entry.lastIndex);
+  current_.emplace(pfad_, std::move(indizes), indizes_.front());
+}
+
+}  // namespace quelt::yxo2

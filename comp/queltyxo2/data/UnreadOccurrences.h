@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "comp/queltyxo2/data/NodeIndex.h"
+#include "comp/queltyxo2/data/YXOIdentifier.h"
+#include "util/ChunkedVector.h"
+
+namespace quelt::yxo2 {
+
+/// Occurrences that are kept without their values, walked in the order of their identifiers. A document may hold
+/// millions of them, each under a path of its own, so paths and leading indexes are held as trees that share their
+/// prefixes: an occurrence costs a few bytes, and a path a few more for each level it adds to those met before. Adding
+/// in the order of the document is fastest. Used by one thread at a time.
+class UnreadOccurrences {
+ public:
+  /// Walks the occurrences, which must stay as they are meanwhile. Each is built when it is reached, and lives until
+  /// `next`.
+  class Cursor {
+   public:
+    /// At the end.
+    Cursor() = default;
+
+    bool atEnd() const { return !current_; }
+    /// Needs a cursor that is not at the end.
+    const YXOIdentifier& get() const { return *current_; }
+    void next();
+
+   private:
+    friend class UnreadOccurrences;
+
+    explicit Cursor(const UnreadOccurrences& occurrences);
+    void enterPath();
+    void build();
+
+    const UnreadOccurrences* occurrences_ = nullptr;
+    /// In the order of the paths.
+    std::size_t position_ = 0;
+    std::uint32_t entry_ = 0;
+    std::uint32_t lastEntry_ = 0;
+    // The next path and indexes mostly share a good part with these, which the walk keeps.
+    std::vector<std::uint32_t> pathNodes_;
+    /// Where the text of each of those nodes ends.
+    std::vector<std::size_t> pfadEnds_;
+    std::string pfadText_;
+    std::vector<std::uint32_t> indexNodes_;
+    std::vector<int> indizes_;
+    std::shared_ptr<const std::string> pfad_;
+    std::optional<YXOIdentifier> current_;
+  };
+
+  /// False if it is there already. Throws `std::invalid_argument` for an identifier without indexes.
+  bool add(const rules::IIdentifier& identifier);
+  bool contains(const rules::IIdentifier& identifier) const;
+  std::size_t size() const { return entries_.size(); }
+  /// Whether an occurrence lies below the top-level element of this name.
+  bool hasBelowRoot(std::string_view name) const;
+
+  Cursor walk() const { return Cursor(*this); }
+
+  bool operator==(const UnreadOccurrences& other) const;
+
+ private:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  static constexpr std::uint32_t kRoot = 0;
+
+  /// A path is its segments between the slashes, each a node below the one before.
+  struct PathNode {
+    std::uint32_t parent;
+    std::uint32_t name;
+    std::uint32_t depth : 31;
+    /// Whether `pathChildren_` finds the children: they are looked for along their list while they are few.
+    std::uint32_t childrenIndexed : 1 = 0;
+    std::uint32_t firstChild = kNone;
+    std::uint32_t nextSibling = kNone;
+    /// The last occurrence of this very path. They are in order, and the last leads back to the first.
+    std::uint32_t lastEntry = kNone;
+  };
+
+  /// The Usb and the indexes but the last, one node for each: so their order is that of Usb and indexes.
+  struct IndexNode {
+    std::uint32_t parent;
+    int value;
+    std::uint32_t depth;
+  };
+
+  struct Entry {
+    std::uint32_t leadingIndexes;
+    int lastIndex;
+    std::uint32_t next = kNone;
+  };
+
+  std::optional<std::uint32_t> findName(std::string_view name) const;
+  std::uint32_t nameOf(std::string_view name);
+  std::optional<std::uint32_t> findPath(std::string_view pfad) const;
+  std::uint32_t pathOf(std::string_view pfad);
+  std::optional<std::uint32_t> findChild(std::uint32_t parent, std::uint32_t name) const;
+  std::uint32_t childOf(std::uint32_t parent, std::uint32_t name);
+  void indexChildrenIfMany(std::uint32_t parent);
+  std::optional<std::uint32_t> findLeadingIndexes(const rules::IIdentifier& identifier) const;
+  std::uint32_t leadingIndexesOf(const rules::IIdentifier& identifier);
+  std::optional<std::uint32_t> findIndexChild(std::uint32_t parent, int value) const;
+  std::uint32_t indexChildOf(std::uint32_t parent, int value);
+  NodeIndex::Key pathKey(std::uint32_t path) const { return NodeIndex::keyOf(paths_[path].parent, paths_[path].name); }
+  NodeIndex::Key indexKey(std::uint32_t node) const;
+
+  int compare(const Entry& left, const Entry& right) const;
+  /// Where the entry is, or else the one it would follow, if any.
+  std::uint32_t findPlace(const PathNode& path, const Entry& entry, bool& found) const;
+
+  /// The paths that have occurrences, in the order of their texts.
+  const std::vector<std::uint32_t>& pathOrder() const;
+  /// The way down to `node` from the deepest node that it shares with `known`, which is cut to those it shares.
+  template <class Node>
+  static std::vector<std::uint32_t> stepsDown(const util::ChunkedVector<Node>& nodes, std::uint32_t node,
+                                              std::vector<std::uint32_t>& known);
+
+  /// A block has few different names.
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, std::uint32_t> nameIds_;
+  // Empty until the first occurrence comes, and then with their roots first: most blocks have none.
+  util::ChunkedVector<PathNode> paths_;
+  util::ChunkedVector<IndexNode> indexes_;
+  util::ChunkedVector<Entry> entries_;
+  /// The children of the nodes that have many.
+  NodeIndex pathChildren_;
+  NodeIndex indexChildren_;
+
+  // The last path and leading indexes that were added, with their nodes: the next ones mostly share a good part.
+  std::string lastPfad_;
+  /// One for each segment, and where it ends in the path.
+  std::vector<std::uint32_t> lastPathNodes_;
+  std::vector<std::size_t> lastPathEnds_;
+  std::vector<int> lastLeadingIndexes_;
+  /// Becomes the last ones.
+  std::vector<int> leadingIndexes_;
+  std::vector<std::uint32_t> lastIndexNodes_;
+
+  mutable std::vector<std::uint32_t> pathOrder_;
+  mutable bool pathOrderValid_ = true;
+};
+
+}  // namespace quelt::yxo2

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "util/ChunkedVector.h"
+
+namespace quelt::util {
+namespace {
+
+// Across the small chunks at the start and the largest ones after them.
+TEST(ChunkedVectorTest, KeepsEachElementInItsPlaceAsItGrows) {
+  ChunkedVector<int> values;
+  EXPECT_TRUE(values.empty());
+  std::vector<const int*> places;
+  for (int value = 0; value < 300'000; ++value) places.push_back(&values.push_back(value));
+  ASSERT_EQ(values.size(), 300'000U);
+  for (std::size_t index = 0; index < places.size(); ++index) {
+    ASSERT_EQ(&values[index], places[index]) << index;
+    ASSERT_EQ(values[index], static_cast<int>(index));
+  }
+}
+
+}  // namespace
+}  // namespace quelt::util
