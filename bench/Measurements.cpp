@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -41,9 +42,16 @@ std::string withRepeated(std::string_view markup, const std::string& before = ""
   return withMarkup(before + test::repeat(markup, kShapeBytes / markup.size()) + after);
 }
 
-/// Elements `<a>` and `<b>` in each other, down to this depth: every path is another.
+/// Elements `<a>` and `<b>` in each other down to this depth, and in each of the deepest ones 39 empty elements of one
+/// letter: every path is another.
 std::string branches(int depth) {
-  if (depth == 1) return "<a/><b/>";
+  if (depth == 0) {
+    std::string leaves;
+    for (const auto& [first, last] : {std::pair('a', 'z'), std::pair('A', 'M')}) {
+      for (char letter = first; letter <= last; ++letter) leaves += std::string("<") + letter + "/>";
+    }
+    return leaves;
+  }
   const std::string below = branches(depth - 1);
   return "<a>" + below + "</a><b>" + below + "</b>";
 }
@@ -58,9 +66,9 @@ constexpr std::size_t kPrefixDepth = 100;
 std::string underDeepUnknownPrefix() {
   return withRepeated("<Unbekannt/>", test::repeat("<Ebene>", kPrefixDepth), test::repeat("</Ebene>", kPrefixDepth));
 }
-/// About 2.9 MB.
+/// About 2.8 MB.
 std::string differentUnderDeepUnknownPrefix() {
-  constexpr int kDepth = 18;
+  constexpr int kDepth = 14;
   return withMarkup(test::repeat("<Ebene>", kPrefixDepth) + branches(kDepth) + test::repeat("</Ebene>", kPrefixDepth));
 }
 

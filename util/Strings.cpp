@@ -1,6 +1,8 @@
 #include "util/Strings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace quelt::util {
@@ -72,6 +74,19 @@ int findLastNotOf(std::string_view text, std::string_view set, int start) {
 }
 
 std::size_t countOf(std::string_view text, char byte) { return std::ranges::count(text, byte); }
+
+std::size_t commonPrefixLength(std::string_view left, std::string_view right) {
+  const std::size_t length = std::min(left.size(), right.size());
+  std::size_t same = 0;
+  // Eight bytes at a time.
+  for (std::uint64_t own = 0, theirs = 0; same + sizeof own <= length; same += sizeof own) {
+    std::memcpy(&own, left.data() + same, sizeof own);
+    std::memcpy(&theirs, right.data() + same, sizeof theirs);
+    if (own != theirs) break;
+  }
+  while (same < length && left[same] == right[same]) ++same;
+  return same;
+}
 
 int findLast(std::string_view text, std::string_view search) { return toPosition(text.rfind(search)); }
 

@@ -47,6 +47,8 @@ constexpr bool contains(std::string_view text, std::string_view search) {
 }
 
 std::size_t countOf(std::string_view text, char byte);
+/// How many bytes the two have in common at their start. Quick for texts of a kilobyte.
+std::size_t commonPrefixLength(std::string_view left, std::string_view right);
 int findLast(std::string_view text, std::string_view search);
 
 /// Looks only at the first `count` characters.

@@ -1,4 +1,5 @@
 #include <limits>
+#include <random>
 
 #include "comp/queltyxo2/data/IdentifierTexts.h"
 #include "comp/queltyxo2/data/YXOErklDaten.h"
@@ -33,6 +34,22 @@ TEST(IdentifierTest, HasItsTextForms) {
     EXPECT_EQ(pfadMitIndizes(identifier), mitIndizes);
     EXPECT_EQ(druckSchluessel(identifier), schluessel);
     EXPECT_EQ(erstesPfadsegment(identifier), erstes);
+  }
+}
+
+// One after another, as findings ask for them: sharing much, little or nothing of the text before.
+TEST(IdentifierTest, HasTheSameTextWhenItIsBuiltOnTheOneBefore) {
+  const std::vector<std::string> segments = {"", "A", "AB", "A-B", "Ebene"};
+  std::mt19937 random(4711);
+  const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+  PfadMitIndizes texts;
+  for (int step = 0; step < 3000; ++step) {
+    std::string pfad = pick(6) == 0 ? "X" : "";
+    for (int level = pick(5); level >= 0; --level) pfad += '/' + segments[static_cast<std::size_t>(pick(5))];
+    std::vector<int> indizes(static_cast<std::size_t>(1 + pick(5)));
+    for (int& index : indizes) index = pick(3);
+    const YXOIdentifier identifier(pfad, indizes);
+    ASSERT_EQ(texts.of(identifier), pfadMitIndizes(identifier)) << pfad;
   }
 }
 

@@ -1,8 +1,9 @@
 #include "comp/queltyxo2/data/UnreadOccurrences.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
+
+#include "util/Strings.h"
 
 namespace quelt::yxo2 {
 namespace {
@@ -11,19 +12,6 @@ namespace {
 constexpr std::size_t kFewChildren = 64;
 
 int threeWay(int left, int right) { return (left > right) - (left < right); }
-
-/// Compares eight bytes at a time: paths of a kilobyte mostly share all but their end.
-std::size_t commonPrefixLength(std::string_view left, std::string_view right) {
-  const std::size_t length = std::min(left.size(), right.size());
-  std::size_t same = 0;
-  for (std::uint64_t own = 0, theirs = 0; same + sizeof own <= length; same += sizeof own) {
-    std::memcpy(&own, left.data() + same, sizeof own);
-    std::memcpy(&theirs, right.data() + same, sizeof theirs);
-    if (own != theirs) break;
-  }
-  while (same < length && left[same] == right[same]) ++same;
-  return same;
-}
 
 /// Calls `visit` with each text between the slashes, the empty ones included.
 void forEachSegment(std::string_view pfad, auto&& visit) {
@@ -39,7 +27,7 @@ void forEachSegment(std::string_view pfad, auto&& visit) {
 bool UnreadOccurrences::add(const rules::IIdentifier& identifier) {
   const std::vector<int>& indizes = requireIndizes(identifier);
   if (paths_.empty()) {
-    paths_.push_back({.parent = kNone, .name = kNone, .depth = 0});
+    paths_.push_back({.parent = kNone, .name = 0});
     indexes_.push_back({.parent = kNone, .value = 0, .depth = 0});
   }
   PathNode& path = paths_[pathOf(identifier.getPfad())];
@@ -51,7 +39,6 @@ bool UnreadOccurrences::add(const rules::IIdentifier& identifier) {
   const auto id = static_cast<std::uint32_t>(entries_.size());
   Entry& added = entries_.push_back(entry);
   if (path.lastEntry == kNone) {
-    pathOrderValid_ = false;
     added.next = path.lastEntry = id;
     return true;
   }
@@ -117,7 +104,7 @@ std::optional<std::uint32_t> UnreadOccurrences::findPath(std::string_view pfad) 
 std::uint32_t UnreadOccurrences::pathOf(std::string_view pfad) {
   if (!lastPathNodes_.empty() && pfad == lastPfad_) return lastPathNodes_.back();
   // A segment that ends at a slash which both paths share is the same in both.
-  const std::size_t shared = commonPrefixLength(pfad, lastPfad_);
+  const std::size_t shared = util::commonPrefixLength(pfad, lastPfad_);
   const auto kept = static_cast<std::size_t>(std::ranges::lower_bound(lastPathEnds_, shared) - lastPathEnds_.begin());
   lastPathNodes_.resize(kept);
   lastPathEnds_.resize(kept);
@@ -146,11 +133,9 @@ std::optional<std::uint32_t> UnreadOccurrences::findChild(std::uint32_t parent, 
 std::uint32_t UnreadOccurrences::childOf(std::uint32_t parent, std::uint32_t name) {
   if (const std::optional<std::uint32_t> known = findChild(parent, name)) return *known;
   const auto id = static_cast<std::uint32_t>(paths_.size());
-  paths_.push_back({.parent = parent,
-                    .name = name,
-                    .depth = static_cast<std::uint32_t>(paths_[parent].depth + 1),
-                    .nextSibling = paths_[parent].firstChild});
+  paths_.push_back({.parent = parent, .name = name, .nextSibling = paths_[parent].firstChild});
   paths_[parent].firstChild = id;
+  siblingsSorted_ = false;
   if (paths_[parent].childrenIndexed) {
     pathChildren_.insert(pathKey(id), id, [this](std::uint32_t path) { return pathKey(path); });
   } else {
@@ -257,102 +242,112 @@ std::uint32_t UnreadOccurrences::findPlace(const PathNode& path, const Entry& en
   return before;
 }
 
-const std::vector<std::uint32_t>& UnreadOccurrences::pathOrder() const {
-  if (pathOrderValid_) return pathOrder_;
-  // A path sorts before the paths that continue it with "-" or ".", and those before the ones below it: so among the
-  // children of a node, the occurrences of each sort by its name, and the paths below it by its name and a slash.
-  struct Place {
-    std::string key;
-    std::uint32_t path;
-    bool below;
-  };
-  const auto placesBelow = [this](std::uint32_t parent) {
-    std::vector<Place> places;
-    for (std::uint32_t child = paths_[parent].firstChild; child != kNone; child = paths_[child].nextSibling) {
-      const std::string& name = names_[paths_[child].name];
-      if (paths_[child].lastEntry != kNone) places.push_back({.key = name, .path = child, .below = false});
-      if (paths_[child].firstChild != kNone) places.push_back({.key = name + '/', .path = child, .below = true});
+void UnreadOccurrences::sortSiblings() const {
+  if (siblingsSorted_) return;
+  std::vector<std::uint32_t> children;
+  for (std::size_t node = 0; node < paths_.size(); ++node) {
+    children.clear();
+    for (std::uint32_t child = paths_[node].firstChild; child != kNone; child = paths_[child].nextSibling) {
+      children.push_back(child);
     }
-    std::ranges::sort(places, {}, &Place::key);
-    return places;
-  };
-
-  pathOrder_.clear();
-  std::vector<std::pair<std::vector<Place>, std::size_t>> open;
-  if (size() != 0) open.emplace_back(placesBelow(kRoot), 0);
-  while (!open.empty()) {
-    auto& [places, next] = open.back();
-    if (next == places.size()) {
-      open.pop_back();
-      continue;
-    }
-    const auto [key, path, below] = places[next++];
-    if (below) {
-      open.emplace_back(placesBelow(path), 0);
-    } else {
-      pathOrder_.push_back(path);
+    if (children.size() < 2) continue;
+    std::ranges::sort(children, {},
+                      [this](std::uint32_t child) -> const std::string& { return names_[paths_[child].name]; });
+    paths_[node].firstChild = children.front();
+    for (std::size_t next = 1; next <= children.size(); ++next) {
+      paths_[children[next - 1]].nextSibling = next < children.size() ? children[next] : kNone;
     }
   }
-  pathOrderValid_ = true;
-  return pathOrder_;
+  siblingsSorted_ = true;
 }
 
-template <class Node>
-std::vector<std::uint32_t> UnreadOccurrences::stepsDown(const util::ChunkedVector<Node>& nodes, std::uint32_t node,
-                                                        std::vector<std::uint32_t>& known) {
+// "A" comes before "A-B" and "A.B", and those before "A/B", because '-' and '.' sort before the slash: so the paths
+// below a node may come after some of the siblings that follow it.
+bool UnreadOccurrences::belowComesFirst(std::uint32_t earlier, std::uint32_t later) const {
+  const std::string& below = names_[paths_[earlier].name];
+  const std::string& own = names_[paths_[later].name];
+  return !own.starts_with(below) || static_cast<unsigned char>('/') < static_cast<unsigned char>(own[below.size()]);
+}
+
+std::vector<std::uint32_t> UnreadOccurrences::stepsDown(std::uint32_t node, std::vector<std::uint32_t>& known) const {
   std::vector<std::uint32_t> steps;
-  for (; node != kRoot; node = nodes[node].parent) {
-    const std::uint32_t depth = nodes[node].depth;
+  for (; node != kRoot; node = indexes_[node].parent) {
+    const std::uint32_t depth = indexes_[node].depth;
     if (depth <= known.size() && known[depth - 1] == node) break;
     steps.push_back(node);
   }
-  known.resize(nodes[node].depth);
+  known.resize(indexes_[node].depth);
   std::ranges::reverse(steps);
   return steps;
 }
 
 // The walk.
 
-UnreadOccurrences::Cursor::Cursor(const UnreadOccurrences& occurrences) : occurrences_(&occurrences) { enterPath(); }
+UnreadOccurrences::Cursor::Cursor(const UnreadOccurrences& occurrences) : occurrences_(&occurrences) {
+  occurrences.sortSiblings();
+  if (occurrences.size() != 0) {
+    levels_.push_back({.nextChild = occurrences.paths_[kRoot].firstChild, .belowStart = 0, .pfadLength = 0});
+  }
+  enterPath();
+}
 
 void UnreadOccurrences::Cursor::next() {
   if (entry_ != lastEntry_) {
     entry_ = occurrences_->entries_[entry_].next;
     build();
   } else {
-    ++position_;
     enterPath();
   }
 }
 
 void UnreadOccurrences::Cursor::enterPath() {
-  const std::vector<std::uint32_t>& order = occurrences_->pathOrder();
-  if (position_ == order.size()) {
+  const std::optional<std::uint32_t> next = nextPath();
+  if (!next) {
     current_.reset();
     pfad_.reset();
     return;
   }
-  const std::uint32_t path = order[position_];
-  const util::ChunkedVector<PathNode>& paths = occurrences_->paths_;
-  const std::vector<std::uint32_t> steps = stepsDown(paths, path, pathNodes_);
-  pfadEnds_.resize(pathNodes_.size());
-  pfadText_.resize(pfadEnds_.empty() ? 0 : pfadEnds_.back());
-  for (const std::uint32_t step : steps) {
-    if (!pathNodes_.empty()) pfadText_ += '/';
-    pfadText_ += occurrences_->names_[paths[step].name];
-    pathNodes_.push_back(step);
-    pfadEnds_.push_back(pfadText_.size());
-  }
+  pfadOf(*next);
   pfad_ = std::make_shared<const std::string>(pfadText_);
-  lastEntry_ = paths[path].lastEntry;
+  lastEntry_ = occurrences_->paths_[*next].lastEntry;
   entry_ = occurrences_->entries_[lastEntry_].next;
   build();
+}
+
+// Depth first, each node's children in the order of their names, but for the paths below a child, which wait in
+// `below_` until no sibling comes before them.
+std::optional<std::uint32_t> UnreadOccurrences::Cursor::nextPath() {
+  const util::ChunkedVector<PathNode>& paths = occurrences_->paths_;
+  while (!levels_.empty()) {
+    Level& level = levels_.back();
+    const std::uint32_t child = level.nextChild;
+    if (below_.size() > level.belowStart && (child == kNone || occurrences_->belowComesFirst(below_.back(), child))) {
+      const std::uint32_t parent = below_.back();
+      below_.pop_back();
+      pfadOf(parent);
+      levels_.push_back(
+          {.nextChild = paths[parent].firstChild, .belowStart = below_.size(), .pfadLength = pfadText_.size()});
+    } else if (child == kNone) {
+      levels_.pop_back();
+    } else {
+      level.nextChild = paths[child].nextSibling;
+      if (paths[child].firstChild != kNone) below_.push_back(child);
+      if (paths[child].lastEntry != kNone) return child;
+    }
+  }
+  return std::nullopt;
+}
+
+void UnreadOccurrences::Cursor::pfadOf(std::uint32_t child) {
+  pfadText_.resize(levels_.back().pfadLength);
+  if (levels_.size() > 1) pfadText_ += '/';
+  pfadText_ += occurrences_->names_[occurrences_->paths_[child].name];
 }
 
 void UnreadOccurrences::Cursor::build() {
   const Entry& entry = occurrences_->entries_[entry_];
   const util::ChunkedVector<IndexNode>& indexes = occurrences_->indexes_;
-  const std::vector<std::uint32_t> steps = stepsDown(indexes, entry.leadingIndexes, indexNodes_);
+  const std::vector<std::uint32_t> steps = occurrences_->stepsDown(entry.leadingIndexes, indexNodes_);
   indizes_.resize(indexNodes_.size());
   for (const std::uint32_t step : steps) {
     indexNodes_.push_back(step);

@@ -35,20 +35,30 @@ class UnreadOccurrences {
    private:
     friend class UnreadOccurrences;
 
+    /// A node whose children the walk is among.
+    struct Level {
+      std::uint32_t nextChild;
+      /// Where its entries in `below_` start.
+      std::size_t belowStart;
+      /// How long the node's path is, at the start of `pfadText_`.
+      std::size_t pfadLength;
+    };
+
     explicit Cursor(const UnreadOccurrences& occurrences);
     void enterPath();
+    std::optional<std::uint32_t> nextPath();
+    /// Makes `pfadText_` the path of the child of the innermost level.
+    void pfadOf(std::uint32_t child);
     void build();
 
     const UnreadOccurrences* occurrences_ = nullptr;
-    /// In the order of the paths.
-    std::size_t position_ = 0;
+    std::vector<Level> levels_;
+    /// Children whose own children come after some of the siblings behind them, the first to come last.
+    std::vector<std::uint32_t> below_;
     std::uint32_t entry_ = 0;
     std::uint32_t lastEntry_ = 0;
-    // The next path and indexes mostly share a good part with these, which the walk keeps.
-    std::vector<std::uint32_t> pathNodes_;
-    /// Where the text of each of those nodes ends.
-    std::vector<std::size_t> pfadEnds_;
     std::string pfadText_;
+    /// The next indexes mostly share a good part with these, which the walk keeps.
     std::vector<std::uint32_t> indexNodes_;
     std::vector<int> indizes_;
     std::shared_ptr<const std::string> pfad_;
@@ -73,8 +83,7 @@ class UnreadOccurrences {
   /// A path is its segments between the slashes, each a node below the one before.
   struct PathNode {
     std::uint32_t parent;
-    std::uint32_t name;
-    std::uint32_t depth : 31;
+    std::uint32_t name : 31;
     /// Whether `pathChildren_` finds the children: they are looked for along their list while they are few.
     std::uint32_t childrenIndexed : 1 = 0;
     std::uint32_t firstChild = kNone;
@@ -114,18 +123,19 @@ class UnreadOccurrences {
   /// Where the entry is, or else the one it would follow, if any.
   std::uint32_t findPlace(const PathNode& path, const Entry& entry, bool& found) const;
 
-  /// The paths that have occurrences, in the order of their texts.
-  const std::vector<std::uint32_t>& pathOrder() const;
+  /// Puts the children of each node in the order of their names, if a child came since.
+  void sortSiblings() const;
+  /// Whether the paths below `earlier`, a sibling before `later` in the order of names, come before `later` itself.
+  bool belowComesFirst(std::uint32_t earlier, std::uint32_t later) const;
   /// The way down to `node` from the deepest node that it shares with `known`, which is cut to those it shares.
-  template <class Node>
-  static std::vector<std::uint32_t> stepsDown(const util::ChunkedVector<Node>& nodes, std::uint32_t node,
-                                              std::vector<std::uint32_t>& known);
+  std::vector<std::uint32_t> stepsDown(std::uint32_t node, std::vector<std::uint32_t>& known) const;
 
   /// A block has few different names.
   std::vector<std::string> names_;
   std::unordered_map<std::string, std::uint32_t> nameIds_;
   // Empty until the first occurrence comes, and then with their roots first: most blocks have none.
-  util::ChunkedVector<PathNode> paths_;
+  /// A walk settles the order of siblings.
+  mutable util::ChunkedVector<PathNode> paths_;
   util::ChunkedVector<IndexNode> indexes_;
   util::ChunkedVector<Entry> entries_;
   /// The children of the nodes that have many.
@@ -142,8 +152,7 @@ class UnreadOccurrences {
   std::vector<int> leadingIndexes_;
   std::vector<std::uint32_t> lastIndexNodes_;
 
-  mutable std::vector<std::uint32_t> pathOrder_;
-  mutable bool pathOrderValid_ = true;
+  mutable bool siblingsSorted_ = true;
 };
 
 }  // namespace quelt::yxo2

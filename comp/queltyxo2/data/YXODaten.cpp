@@ -30,7 +30,7 @@ bool YXODaten::insertWert(const rules::IIdentifier& identifier, const std::strin
 }
 
 std::string YXODaten::getPfadText(const rules::IIdentifier& identifier) const {
-  return basePath_ + pfadMitIndizes(identifier);
+  return basePath_ + pfadTexte_.of(identifier);
 }
 
 bool YXODaten::enthaeltWurzel(std::string_view name) const {

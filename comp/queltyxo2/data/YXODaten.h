@@ -8,6 +8,7 @@
 
 #include "comp/queltyxo2/data/IYXODaten.h"
 #include "comp/queltyxo2/data/IdentifierPool.h"
+#include "comp/queltyxo2/data/IdentifierTexts.h"
 #include "comp/queltyxo2/data/YXODatenIterator.h"
 #include "runtime/base/interfaces/IMetaDataValidierung.h"
 
@@ -105,6 +106,8 @@ class YXODaten : public IYXODaten {
   bool isUnread(const rules::IIdentifier& identifier) const;
 
   std::string basePath_;
+  /// Findings ask for the texts of paths in their order.
+  mutable PfadMitIndizes pfadTexte_;
   Header header_;
   std::vector<std::string> zusatzInfos_;
   std::string anhaengeVersion_;

@@ -19,15 +19,13 @@ template <class Answer>
 class AnswersByPfad {
  public:
   Answer get(const std::string& pfad, bool hasValue, auto&& lookUp) {
-    if (const auto known = byPfad_.find(pfad); known != byPfad_.end()) return known->second;
-    if (!hasValue && last_ && last_->first == pfad) return last_->second;
-    const Answer answer = lookUp();
-    if (hasValue) {
-      byPfad_.emplace(pfad, answer);
-    } else {
-      last_.emplace(pfad, answer);
+    if (!hasValue) {
+      if (!last_ || last_->first != pfad) last_.emplace(pfad, lookUp());
+      return last_->second;
     }
-    return answer;
+    auto known = byPfad_.find(pfad);
+    if (known == byPfad_.end()) known = byPfad_.emplace(pfad, lookUp()).first;
+    return known->second;
   }
 
  private:

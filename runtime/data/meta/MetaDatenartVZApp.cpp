@@ -1,5 +1,7 @@
 #include "runtime/data/meta/MetaDatenartVZApp.h"
 
+#include <algorithm>
+
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "runtime/base/text/Paths.h"
@@ -147,6 +149,7 @@ void MetaDatenartVZApp::addContainer(const MetaContainerDaten& daten) {
   MetaContainer& container = *container_.emplace_back(
       std::make_unique<MetaContainer>(daten, parent, registerAnnotations(daten.annotationen, daten.pfadName)));
   addUnique(containerByPfad_, container.getInfo().pfadName, &container, daten.pfadName);
+  laengsterPfad_ = std::max(laengsterPfad_, container.getInfo().pfadName.size());
   if (parent) {
     parent->addContainer(container);
   } else {
@@ -162,6 +165,7 @@ void MetaDatenartVZApp::addFeld(const MetaFeldDaten& daten) {
   addUnique(feldByNummer_, daten.nummer, &feld, daten.pfadName);
   addUnique(feldByUniqueName_, feld.getInfo().uniqueName, &feld, daten.pfadName);
   addUnique(feldByPfad_, feld.getInfo().pfadName, &feld, daten.pfadName);
+  laengsterPfad_ = std::max(laengsterPfad_, feld.getInfo().pfadName.size());
   container.addFeld(feld);
 
   if (daten.pflichtKennung || !daten.pflicht.empty()) pflichtFelder_.push_back(&feld);
@@ -293,14 +297,16 @@ const MetaFeld* MetaDatenartVZApp::findFeld(std::string_view pfadOderName) const
 
 const MetaFeld* MetaDatenartVZApp::findFeldByNummer(int nummer) const { return findOrNull(feldByNummer_, nummer); }
 
-const MetaFeld* MetaDatenartVZApp::findFeldByPfad(std::string_view pfad) const { return findOrNull(feldByPfad_, pfad); }
+const MetaFeld* MetaDatenartVZApp::findFeldByPfad(std::string_view pfad) const {
+  return pfad.size() > laengsterPfad_ ? nullptr : findOrNull(feldByPfad_, pfad);
+}
 
 const MetaFeld* MetaDatenartVZApp::findFeldByUniqueName(std::string_view uniqueName) const {
   return findOrNull(feldByUniqueName_, uniqueName);
 }
 
 const MetaContainer* MetaDatenartVZApp::findContainerByPfad(std::string_view pfad) const {
-  return findOrNull(containerByPfad_, pfad);
+  return pfad.size() > laengsterPfad_ ? nullptr : findOrNull(containerByPfad_, pfad);
 }
 
 const MetaRegel* MetaDatenartVZApp::findRegel(std::string_view pfadOderName) const {

@@ -96,6 +96,8 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp {
 
   Index<MetaContainer> containerByPfad_;
   Index<const MetaFeld> feldByPfad_;
+  /// No longer path names a container or field: a block may hold millions of those, which need not be hashed.
+  std::size_t laengsterPfad_ = 0;
   Index<const MetaFeld> feldByUniqueName_;
   std::unordered_map<int, const MetaFeld*> feldByNummer_;
   Index<const MetaRegel> regelByPfad_;
