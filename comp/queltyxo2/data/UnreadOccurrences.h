@@ -133,13 +133,14 @@ class UnreadOccurrences {
   /// A block has few different names.
   std::vector<std::string> names_;
   std::unordered_map<std::string, std::uint32_t> nameIds_;
-  // Empty until the first occurrence comes, and then with their roots first: most blocks have none.
-  /// A walk settles the order of siblings.
+  // Empty until the first occurrence comes, and then with their roots first: most blocks have none. A walk settles the
+  // order of siblings.
   mutable util::ChunkedVector<PathNode> paths_;
   util::ChunkedVector<IndexNode> indexes_;
   util::ChunkedVector<Entry> entries_;
-  /// The children of the nodes that have many.
+  /// The children of the paths that have many.
   NodeIndex pathChildren_;
+  /// The children of every index node.
   NodeIndex indexChildren_;
 
   // The last path and leading indexes that were added, with their nodes: the next ones mostly share a good part.
@@ -148,7 +149,7 @@ class UnreadOccurrences {
   std::vector<std::uint32_t> lastPathNodes_;
   std::vector<std::size_t> lastPathEnds_;
   std::vector<int> lastLeadingIndexes_;
-  /// Becomes the last ones.
+  /// The next ones, which then become the last.
   std::vector<int> leadingIndexes_;
   std::vector<std::uint32_t> lastIndexNodes_;
 
