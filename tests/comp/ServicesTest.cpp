@@ -112,8 +112,7 @@ TEST_F(TransferDocumentTest, UserDataInheritTheNamespacesInScope) {
       {withRoot("xmlns:s='urn:s' xmlns:h='urn:h'",
                 "<h:Hof " + std::string(kInstance) + " version='1' s:schemaLocation='urn:a'>"),
        kOk, ""},
-      {withRoot("xmlns:h='urn:" + std::string(100, 'h') + "'", "<h:Hof version='1'>"), kUnreadableXml,
-       "4 Die Namensraeume ueber den Nutzdaten des 1. Nutzdatenblocks sind zu lang"},
+      {withRoot("xmlns:h='urn:" + std::string(1000, 'h') + "'", "<h:Hof version='1'>"), kOk, ""},
   };
   for (const auto& [transferDocument, result, line] : kCases) {
     SCOPED_TRACE(transferDocument);
@@ -125,6 +124,32 @@ TEST_F(TransferDocumentTest, UserDataInheritTheNamespacesInScope) {
       EXPECT_THAT(log, Contains(StartsWith(line)));
     }
   }
+}
+
+// Each block takes in what it uses, and what all of them take in together must not outweigh the document.
+TEST_F(TransferDocumentTest, TheBlocksOfADocumentTakeInNoMoreDeclarationsThanItHas) {
+  const std::string longName = "urn:" + std::string(1000, 'h');
+  const auto blocks = [](std::string_view userData, int count) {
+    std::string all;
+    for (int block = 0; block < count; ++block) {
+      all += "<Nutzdatenblock><Nutzdaten>" + std::string(userData) + "</Nutzdaten></Nutzdatenblock>";
+    }
+    return all;
+  };
+  const auto document = [&](std::string_view userData, int count) {
+    return "<Torvel xmlns:h='" + longName + "'><DatenTeil>" + blocks(userData, count) + "</DatenTeil></Torvel>";
+  };
+  constexpr std::string_view kUsing = "<h:Hof version='1'><h:Name>N</h:Name></h:Hof>";
+  constexpr std::string_view kDeclaring = "<h:Hof version='1' xmlns:h='urn:h'><h:Name>N</h:Name></h:Hof>";
+  constexpr std::string_view kDeclaringWithin = "<Hof version='1'><h:Name xmlns:h='urn:h'>N</h:Name></Hof>";
+  EXPECT_EQ(readDocument(document(kUsing, 1)), kOk);
+  EXPECT_EQ(readDocument(document(kDeclaring, 100)), kOk);
+  EXPECT_EQ(readDocument(document(kDeclaringWithin, 100)), kOk);
+  EXPECT_THAT(describe(block(99)), Contains("/Hof[1]/Name[1]=N"));
+
+  log.clear();
+  EXPECT_EQ(readDocument(document(kUsing, 2)), kUnreadableXml);
+  EXPECT_THAT(log, Contains("4 Die Namensraeume ueber den Nutzdaten des 2. Nutzdatenblocks sind zu lang"));
 }
 
 // Names are read without their namespace, so a default one changes nothing, however long it is.

@@ -85,11 +85,22 @@ struct EnvelopeNamespaces {
   std::vector<Namespaces> blocks;
 };
 
-/// The envelope's declarations go into every block that uses them. Were they allowed to outweigh the user data, time
-/// and memory would grow with the square of the document.
-bool hasOverlongNamespaces(std::string_view txml, const std::string& inPlace) {
-  return inPlace.size() - txml.size() > txml.size();
-}
+/// The envelope's declarations go into every block that uses them. Were they allowed to outweigh the document, time
+/// would grow with the square of it; a document of one block never does, as each stands in it once at least.
+class NamespaceBudget {
+ public:
+  explicit NamespaceBudget(std::size_t documentSize) : left_(documentSize) {}
+
+  /// Whether the declarations carried into one more block still fit.
+  bool take(const UserDataInPlace& inPlace) {
+    if (inPlace.carriedBytes > left_) return false;
+    left_ -= inPlace.carriedBytes;
+    return true;
+  }
+
+ private:
+  std::size_t left_;
+};
 
 ResultCode readBlocks(const std::vector<XmlResultSet>& elements, const EnvelopeNamespaces& envelope,
                       iface::IHostContext& host, iface::IRequest& request, const rules::IXMLReader* reader,
@@ -97,6 +108,7 @@ ResultCode readBlocks(const std::vector<XmlResultSet>& elements, const EnvelopeN
   Progress progress(host, iface::ProgressPhase::kReading, elements.size());
   YxoLoggerAdapter logger(host);
   const auto identifiers = std::make_shared<IdentifierPool>();
+  NamespaceBudget namespaceBudget(request.getTransferDocument().size());
   auto blocks = std::make_unique<YXONutzdatenListe>();
   for (const XmlResultSet& element : elements) {
     const std::size_t number = blocks->size() + 1;
@@ -122,14 +134,14 @@ ResultCode readBlocks(const std::vector<XmlResultSet>& elements, const EnvelopeN
       return ResultCode::kNoReader;
     }
     const Namespaces nutzdaten = element.getNamespaces(kNutzdaten).front();
-    const std::optional<std::string> inPlace = withInheritedNamespaces(
+    const std::optional<UserDataInPlace> inPlace = withInheritedNamespaces(
         *txml, {&nutzdaten, &envelope.blocks[number - 1], &envelope.datenTeil, &envelope.torvel});
-    if (inPlace && hasOverlongNamespaces(*txml, *inPlace)) {
+    if (inPlace && !namespaceBudget.take(*inPlace)) {
       logError("Die Namensraeume ueber den Nutzdaten des ", number, ". Nutzdatenblocks sind zu lang");
       return ResultCode::kUnreadableXml;
     }
     logInfo("Lese mit YXO-XML Reader");
-    const ResultCode result = readXml(inPlace ? *inPlace : *txml, number, *reader, logger, *block, kind);
+    const ResultCode result = readXml(inPlace ? inPlace->text : *txml, number, *reader, logger, *block, kind);
     if (result != ResultCode::kOk) return result;
     blocks->add(std::move(block));
   }
