@@ -72,18 +72,63 @@ std::string differentUnderDeepUnknownPrefix() {
   return withMarkup(test::repeat("<Ebene>", kPrefixDepth) + branches(kDepth) + test::repeat("</Ebene>", kPrefixDepth));
 }
 
+/// Names that each come before the one before them, so that every one is new to its parent.
+std::string descendingNames() {
+  constexpr int kNames = 960;
+  std::string children;
+  for (int name = kNames - 1; name >= 0; --name) children += "<n" + std::to_string(name) + "/>";
+  return withRepeated("<Unbekannt>" + children + "</Unbekannt>");
+}
+std::string longKz09() {
+  return util::replaceAll(test::transferDocument(test::typicalVoranmeldung()), "<Kz09>12345</Kz09>",
+                          "<Kz09>12345*" + std::string(kShapeBytes, '*') + "</Kz09>");
+}
+std::string unknownAttributes() { return withRepeated("<U a=\"\"/>"); }
+/// About 190 bytes a block.
+std::string tinyBlocks() {
+  const auto blocks = [](std::size_t count) {
+    const test::Block bare;
+    return util::replaceAll(test::transferDocument(test::repeated(bare, count)), bare.userData(),
+                            "<a version=\"2023\"/>");
+  };
+  return blocks(kShapeBytes / (blocks(2).size() - blocks(1).size()));
+}
+std::string headerInfos() {
+  test::Block block = test::typicalVoranmeldung();
+  block.headerRest =
+      "<Zusatz>" + test::repeat("<Info/>", kShapeBytes / std::string_view("<Info/>").size()) + "</Zusatz>";
+  return test::transferDocument(block);
+}
+
 constexpr Shape kShapes[] = {
-    {.name = "past_the_last_row", .description = "a field repeated far past its last row", .document = pastTheLastRow},
+    {.name = "past_the_last_row",
+     .description = "a block with a field repeated far past its last row",
+     .document = pastTheLastRow},
     {.name = "group_past_the_last_row",
-     .description = "an empty group repeated far past its last row",
+     .description = "a block with an empty group repeated far past its last row",
      .document = groupPastTheLastRow},
-    {.name = "unknown", .description = "an unknown element repeated", .document = unknownElements},
+    {.name = "unknown", .description = "a block with an unknown element repeated", .document = unknownElements},
     {.name = "deep_unknown",
-     .description = "an unknown element repeated under a deep unknown prefix",
+     .description = "a block with an unknown element repeated under a deep unknown prefix",
      .document = underDeepUnknownPrefix},
     {.name = "different_deep_unknown",
-     .description = "different unknown elements under a deep unknown prefix",
+     .description = "a block with different unknown elements under a deep unknown prefix",
      .document = differentUnderDeepUnknownPrefix},
+    {.name = "descending_names",
+     .description = "a block with parents of 960 different unknown elements in descending order",
+     .document = descendingNames},
+    {.name = "long_kz09", .description = "a block whose Kz09 is the maker's number and stars", .document = longKz09},
+    {.name = "unknown_attributes",
+     .description = "a block with an unknown element and attribute repeated",
+     .document = unknownAttributes,
+     .code = host::iface::ResultCode::kUnreadableXml},
+    {.name = "tiny_blocks",
+     .description = "blocks of 190 bytes, each with user data of one unknown element",
+     .document = tinyBlocks},
+    {.name = "header_infos",
+     .description = "a block whose header holds empty Info elements",
+     .document = headerInfos,
+     .code = host::iface::ResultCode::kOk},
 };
 
 /// Times `work` on the document. It answers whether all went well.
@@ -129,7 +174,7 @@ void check(benchmark::State& state, const host::Module& module) {
 void checkShape(benchmark::State& state, const host::Module& module, const Shape& shape) {
   const host::Processor processor(module);
   measure(state, shape.document(), [&](const std::string& document) {
-    return processor.check(document, {.makerId = test::kMakerId}).code == host::iface::ResultCode::kErrorsFound;
+    return processor.check(document, {.makerId = test::kMakerId}).code == shape.code;
   });
 }
 
@@ -175,8 +220,8 @@ double measurePeakMemory(const std::string& document) {
   const test::ShellResult result = test::runShell(
       "env time --format=%M --output=/dev/fd/3 " + test::shellWord(QUELT_PROGRAM) + " check --maker-id " +
       test::kMakerId + " " + test::shellWord(folder.write("document.xml", document)) + " 3>&1 >/dev/null 2>/dev/null");
-  // 1 is its status for errors found, which every shape has.
-  if (result.status != 0 && result.status != 1) {
+  // 1 is its status for errors found, 2 for an unreadable document, which some shapes are.
+  if (result.status > 2) {
     throw std::runtime_error("quelt-host check failed with status " + std::to_string(result.status));
   }
   // Behind the line on a status other than 0.

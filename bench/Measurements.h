@@ -26,12 +26,13 @@ inline constexpr const char* kPrint = "print";
 /// A block of about this size, in one shape.
 inline constexpr std::size_t kShapeBytes = 2'000'000;
 
-/// Each runs as NAME, read and processed through the loaded module like `kCheck`. All end with errors.
+/// Each runs as NAME, read and processed through the loaded module like `kCheck`.
 struct Shape {
   const char* name;
   /// What the table of ratios calls it.
   const char* description;
   std::string (*document)();
+  host::iface::ResultCode code = host::iface::ResultCode::kErrorsFound;
 };
 std::span<const Shape> shapes();
 

@@ -67,7 +67,7 @@ void printShapeRatios(const Timings& timings) {
     const std::optional<double> time = timings.of(shape.name);
     if (!time) continue;
     const std::string document = shape.document();
-    std::printf("\nA single block of %.1f MB, %s:\n", static_cast<double>(document.size()) / 1e6, shape.description);
+    std::printf("\n%.1f MB, %s:\n", static_cast<double>(document.size()) / 1e6, shape.description);
     printRatio("memory, times the document", measurePeakMemory(document), kMaxShapeTimesTheDocument);
     if (clean) {
       printRatio("time per byte, times clean returns of the same size",
