@@ -182,7 +182,7 @@ void XmlStreamWriter::writeCharacters(std::string_view text) { writeRaw(escape(t
 
 void XmlStreamWriter::writeCData(std::string_view text) {
   closePendingTag();
-  // A reader turns CR into LF within a section too, so each CR is written between sections, as a reference.
+  // A reader turns CR into LF within a section too, so each CR is written outside the sections, as a reference.
   const std::string content = escape(text);
   if (content.empty()) return append({cdataSection(content)});
   for (std::string_view rest = content; !rest.empty();) {

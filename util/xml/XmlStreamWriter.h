@@ -17,7 +17,7 @@ class XmlStreamWriterException : public std::runtime_error {
 ///
 /// Texts are UTF-8; in them, whatever XML 1.0 forbids becomes U+FFFD. Character data, CDATA and attribute values read
 /// back as they were given: CR, and in attribute values also tab and LF, are written as character references (in CDATA
-/// between two sections). Names, raw text and the document type are written as they are. Misuse throws
+/// outside the sections). Names, raw text and the document type are written as they are. Misuse throws
 /// XmlStreamWriterException, and what has been written stays.
 class XmlStreamWriter {
  public:
@@ -69,7 +69,7 @@ class XmlStreamWriter {
   void writeNamespace(std::string_view prefix, std::string_view uri);
 
   void writeCharacters(std::string_view text);
-  /// As one or more sections: "]]>" is split between two, and a CR stands between two as a reference.
+  /// As one or more sections: "]]>" is split between two, and a CR stands outside them as a reference.
   void writeCData(std::string_view text);
   void writeComment(std::string_view text);
   void writeProcessingInstruction(std::string_view target);
