@@ -49,6 +49,11 @@ std::string escape(std::string_view text, std::string_view escapedCharacters = {
   return escaped;
 }
 
+// A section cannot hold "]]>", so its ">" begins the next one.
+std::string cdataSection(std::string_view text) {
+  return "<![CDATA[" + replaceAll(text, "]]>", "]]]]><![CDATA[>") + "]]>";
+}
+
 // A comment may neither contain "--" nor end with a hyphen.
 std::string separateHyphens(std::string_view text) {
   std::string separated;
@@ -177,7 +182,19 @@ void XmlStreamWriter::writeCharacters(std::string_view text) { writeRaw(escape(t
 
 void XmlStreamWriter::writeCData(std::string_view text) {
   closePendingTag();
-  append({"<![CDATA[", replaceAll(escape(text), "]]>", "]]]]><![CDATA[>"), "]]>"});
+  // A reader turns CR into LF within a section too, so each CR is written outside the sections, as a reference.
+  const std::string content = escape(text);
+  if (content.empty()) return append({cdataSection(content)});
+  for (std::string_view rest = content; !rest.empty();) {
+    if (rest.front() == '\r') {
+      append({referenceFor('\r')});
+      rest.remove_prefix(1);
+    } else {
+      const std::string_view run = rest.substr(0, rest.find('\r'));
+      append({cdataSection(run)});
+      rest.remove_prefix(run.size());
+    }
+  }
 }
 
 void XmlStreamWriter::writeComment(std::string_view text) {

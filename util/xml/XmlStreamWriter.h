@@ -15,10 +15,10 @@ class XmlStreamWriterException : public std::runtime_error {
 
 /// Writes one XML document, call by call, to the end of the caller's string.
 ///
-/// Texts are UTF-8; in them, whatever XML 1.0 forbids becomes U+FFFD. Character data and attribute values read back as
-/// they were given: CR, and in attribute values also tab and LF, are written as character references. Names, raw text
-/// and the document type are written as they are. Misuse throws XmlStreamWriterException, and what has been written
-/// stays.
+/// Texts are UTF-8; in them, whatever XML 1.0 forbids becomes U+FFFD. Character data, CDATA and attribute values read
+/// back as they were given: CR, and in attribute values also tab and LF, are written as character references (in CDATA
+/// outside the sections). Names, raw text and the document type are written as they are. Misuse throws
+/// XmlStreamWriterException, and what has been written stays.
 class XmlStreamWriter {
  public:
   /// `output` must outlive the writer. `encoding` is only named in the XML declaration. With `indent`, tags start on a
@@ -69,6 +69,7 @@ class XmlStreamWriter {
   void writeNamespace(std::string_view prefix, std::string_view uri);
 
   void writeCharacters(std::string_view text);
+  /// As one or more sections: "]]>" is split between two, and a CR stands outside them as a reference.
   void writeCData(std::string_view text);
   void writeComment(std::string_view text);
   void writeProcessingInstruction(std::string_view target);

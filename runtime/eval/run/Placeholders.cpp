@@ -109,11 +109,13 @@ std::string Placeholders::indexFeldText(std::string_view placeholder) const {
 std::string Placeholders::indexFeldWert(const std::string& feldName) const {
   if (!state_.getSemanticValue().empty()) return state_.getSemanticValue();
 
+  const std::vector<int>& state = state_.getIndices();
+  const auto stateIndex = [&state](std::size_t layer) { return layer < state.size() ? state[layer] : kJederIndex; };
   std::vector<int> indices(getAnzahlEbenen(feldName, meta_), 1);
-  for (std::size_t layer = 1; layer < indices.size(); ++layer) {
-    indices[layer - 1] = layer < state_.getIndices().size() ? state_.getIndices()[layer] : kJederIndex;
-  }
-  return speicher_.getWert(RtInternalIdentifier(feldName, std::move(indices), kKeinUsb));
+  for (std::size_t layer = 1; layer < indices.size(); ++layer) indices[layer - 1] = stateIndex(layer);
+  // Index fields are kept by form copy, so one on a form with copies is read in the copy of the state.
+  const int usb = meta_.getMaxUsb(feldName) == kKeinUsb ? kKeinUsb : stateIndex(0);
+  return speicher_.getWert(RtInternalIdentifier(feldName, std::move(indices), usb));
 }
 
 std::string Placeholders::deliveredValue(std::string_view referenz) const {

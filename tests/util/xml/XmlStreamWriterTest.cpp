@@ -76,6 +76,8 @@ TEST(XmlStreamWriter, KeepsEveryKindOfTextWellFormed) {
       {characters, {"\0\x01\xFF\xC3", 4}, "<a>\uFFFD\uFFFD\uFFFD\uFFFD"},
       {characters, "\xC0\xBC|\xED\xA0\x80|\uFFFE|\xF4\x90\x80\x80", "<a>\uFFFD|\uFFFD|\uFFFD|\uFFFD"},
       {cdata, "a]]>b&\x02", "<a><![CDATA[a]]]]><![CDATA[>b&\uFFFD]]>"},
+      {cdata, "\ra\r\r]]>\r", "<a>&#13;<![CDATA[a]]>&#13;&#13;<![CDATA[]]]]><![CDATA[>]]>&#13;"},
+      {cdata, "", "<a><![CDATA[]]>"},
       {comment, "a-b --> ---", "<a><!--a-b - -&gt; - - - -->"},
       {instruction, "a?>\x02", "<a><?t a?&gt;\uFFFD?>"},
   };
@@ -105,6 +107,17 @@ TEST(XmlStreamWriter, WhatIsReadBackIsWhatWasWritten) {
   const Parsed parsed = parse(output);
   EXPECT_EQ(parsed.attribute, kText);
   EXPECT_EQ(parsed.text, kText);
+}
+
+TEST(XmlStreamWriter, CDataIsReadBackAsItWasWritten) {
+  for (const std::string_view text : {"a]]>b", "\r", "\rab\r", "a\r\r\r\nb]]\r>", "]]>\r]]>]]>", "x\r\n"}) {
+    std::string output;
+    XmlStreamWriter writer(output, "UTF-8", true);
+    writer.writeStartElement("r");
+    writer.writeCData(text);
+    writer.writeEndDocument();
+    EXPECT_EQ(parse(output).text, text) << output;
+  }
 }
 
 TEST(XmlStreamWriter, FindsPrefixesByNamespace) {

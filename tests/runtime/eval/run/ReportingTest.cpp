@@ -96,6 +96,22 @@ TEST(Reporting, RoutesAFindingByTheKindOfItsRule) {
               testing::IsSupersetOf({"debug: Fuege Fehler ein", "debug: Fuege Hinweis ein", "debug: Fuege Info ein"}));
 }
 
+TEST(Reporting, ReadsAnIndexFieldInTheFormCopyOfTheFinding) {
+  RuleRun run({{"/Anlage[1]/Titel", "Stall", 1},
+               {"/Anlage[2]/Titel", "Silo", 1},
+               {"/Anlage[1]/Titel", "Scheune", 2},
+               {"/Anlage[2]/Titel", "Weide", 2}},
+              [](MainValidatorController& controller, Regelart) {
+                controller.setCurrentRule("/Anlage/Titel_fehlt", Meldungsart::kFehler);
+                for (const IterationState& state : {IterationState({2, 2, 1}), IterationState({1, 1, 1})}) {
+                  controller.reportValueError("Titel", state, "1005", "In $index(Titel).Wert$ fehlt etwas.");
+                }
+              });
+  run.variante = quelt::test::Variante::kWiederholteAnlage;
+  run.checkAll();
+  EXPECT_THAT(run.ergebnis.texts(), ElementsAre("In Weide fehlt etwas.", "In Stall fehlt etwas."));
+}
+
 TEST(Reporting, NamesTheFieldsThatTheRuleRefersTo) {
   struct Sink : quelt::test::RecordingErgebnis {
     void addFehler(const Meldung& meldung) override {
