@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 namespace quelt::util {
 namespace {
@@ -113,12 +114,17 @@ std::string substringAfterLast(std::string_view text, std::string_view search) {
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view set) {
-  std::vector<std::string> pieces;
-  for (int separator = 0; (separator = findFirstOf(text, set)) != kNoPosition;) {
-    pieces.emplace_back(text.substr(0, separator));
+  const std::vector<std::string_view> pieces = splitAtMost(text, set, std::numeric_limits<std::size_t>::max());
+  return {pieces.begin(), pieces.end()};
+}
+
+std::vector<std::string_view> splitAtMost(std::string_view text, std::string_view set, std::size_t count) {
+  std::vector<std::string_view> pieces;
+  for (int separator = 0; pieces.size() + 1 < count && (separator = findFirstOf(text, set)) != kNoPosition;) {
+    pieces.push_back(text.substr(0, separator));
     text.remove_prefix(endOfCharacter(text, separator));
   }
-  pieces.emplace_back(text);
+  pieces.push_back(text);
   return pieces;
 }
 

@@ -65,6 +65,11 @@ std::string substringAfterLast(std::string_view text, std::string_view search);
 /// The pieces between the characters of the set, empty ones included: always at least one.
 std::vector<std::string> split(std::string_view text, std::string_view set);
 
+/// The first pieces of split(), but no more than `count`: the last one is the rest of the text, separators and all. So
+/// one piece more than the caller wants tells whether there are more, however many separators the rest holds. The
+/// pieces look into the text.
+std::vector<std::string_view> splitAtMost(std::string_view text, std::string_view set, std::size_t count);
+
 /// Splits at the first `separator`; without one, all of the text is `before`.
 void splitOnce(std::string_view separator, std::string_view text, std::string& before, std::string& after);
 

@@ -2,6 +2,7 @@
 #include "comp/queltyxo2/steps/FieldChecks.h"
 #include "comp/queltyxo2/steps/HeaderChecks.h"
 #include "tests/comp/HostedTest.h"
+#include "util/Strings.h"
 
 namespace quelt::test {
 namespace {
@@ -138,6 +139,31 @@ TEST_F(Kz09Test, FillsTheAdviserAndComparesTheMaker) {
     YXODaten& block = addBlock();
     EXPECT_EQ(enrich(block, c.kz09), c.result);
     EXPECT_EQ(filled(block), c.filled);
+    EXPECT_EQ(errorIds(), std::vector<std::string>(c.result == kOk ? 0 : 1, "89"));
+    EXPECT_THAT(log, Contains("4 Feld fuer Kennzahl 09 ist nicht korrekt formatiert").Times(c.malformed ? 1 : 0));
+  }
+}
+
+TEST_F(Kz09Test, CountsThePartsOfAValueFarPastItsLength) {
+  const std::string stars(1'000'000, '*');
+  const std::string mandant(1'000'000, 'M');
+  const struct {
+    std::string kz09;
+    ResultCode result;
+    const char* filled;
+    bool malformed;
+  } kCases[] = {
+      {"12345*" + stars, kOk, "-|-|-|-|", true},
+      {"54321*" + stars, kErrorsFound, "-|-|-|-|", true},
+      {"54321" + mandant, kOk, "-|-|-|-|", true},
+      {"54321*Roth****" + mandant, kErrorsFound, "Roth|-|-|M...|", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.kz09.substr(0, 10));
+    reset();
+    YXODaten& block = addBlock();
+    EXPECT_EQ(enrich(block, c.kz09), c.result);
+    EXPECT_EQ(util::replaceAll(filled(block), mandant, "M..."), c.filled);
     EXPECT_EQ(errorIds(), std::vector<std::string>(c.result == kOk ? 0 : 1, "89"));
     EXPECT_THAT(log, Contains("4 Feld fuer Kennzahl 09 ist nicht korrekt formatiert").Times(c.malformed ? 1 : 0));
   }

@@ -132,6 +132,16 @@ TEST(Strings, SplitsAtEveryCharacterOfTheSet) {
   EXPECT_THAT(split("", ";"), ElementsAre(""));
 }
 
+TEST(Strings, SplitsIntoNoMorePiecesThanAskedAndLeavesTheRestWhole) {
+  EXPECT_THAT(splitAtMost("a;b€;c", ";€", 3), ElementsAre("a", "b", ";c"));
+  EXPECT_THAT(splitAtMost("a;b", ";", 3), ElementsAre("a", "b"));
+  EXPECT_THAT(splitAtMost("a;b", ";", 1), ElementsAre("a;b"));
+  EXPECT_THAT(splitAtMost("", ";", 0), ElementsAre(""));
+  // However many separators follow, they are not taken apart.
+  const std::string separators(1'000'000, ';');
+  EXPECT_THAT(splitAtMost("1;" + separators, ";", 7), ElementsAre("1", "", "", "", "", "", separators.substr(5)));
+}
+
 TEST(Strings, TakesTokensOffEitherEnd) {
   struct Case {
     std::string (*pop)(std::string&, std::string_view);

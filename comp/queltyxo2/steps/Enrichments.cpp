@@ -1,6 +1,8 @@
 #include "comp/queltyxo2/steps/Enrichments.h"
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "comp/queltyxo2/Log.h"
 #include "comp/queltyxo2/data/YXONutzdatenListe.h"
@@ -15,26 +17,28 @@ constexpr std::size_t kMakerIdLength = 5;
 
 enum Kz09Part : std::size_t { kMakerId, kName, kBezeichnung, kVorwahl, kRufnummer, kMandant, kPartCount };
 
-void fillFrom(const std::vector<std::string>& parts, YXODaten& block) {
+void fillFrom(const std::vector<std::string_view>& parts, YXODaten& block) {
   const auto feld = [](const char* pfad) {
     return YXOIdentifier(std::string("/Anmeldungssteuern/Steuerfall/") + pfad, true);
   };
   const auto fillAbsent = [&](const char* pfad, const std::string& wert) {
     if (!wert.empty()) block.insertWert(feld(pfad), wert);
   };
-  fillAbsent("Berater/Name", parts[kName]);
-  fillAbsent("Berater/Bezeichnung", parts[kBezeichnung]);
-  fillAbsent("Berater/Telefon", parts[kVorwahl] + parts[kRufnummer]);
+  fillAbsent("Berater/Name", std::string(parts[kName]));
+  fillAbsent("Berater/Bezeichnung", std::string(parts[kBezeichnung]));
+  fillAbsent("Berater/Telefon", std::string(parts[kVorwahl]).append(parts[kRufnummer]));
 
   // Unlike the adviser's fields, this one is also filled when it is there but empty.
   const YXOIdentifier mandant = feld("Mandant/Name");
-  if (!parts[kMandant].empty() && block.getWert(mandant).empty()) block.setWert(mandant, parts[kMandant]);
+  if (!parts[kMandant].empty() && block.getWert(mandant).empty()) block.setWert(mandant, std::string(parts[kMandant]));
 }
 
 /// Fills the block from a well-formed Kz09, and answers the maker's number that is to be compared.
 std::optional<std::string> evaluateKz09(const std::string& kz09, YXODaten& block) {
   if (kz09.size() == kMakerIdLength) return kz09;
-  const std::vector<std::string> parts = util::split(kz09, "*");
+  // A value that fails the field's format may hold a star in every byte: one part beyond the six tells too many from
+  // just enough without taking the rest apart.
+  const std::vector<std::string_view> parts = util::splitAtMost(kz09, "*", kPartCount + 1);
   if (parts.size() == kPartCount) {
     fillFrom(parts, block);
   } else {
@@ -42,7 +46,7 @@ std::optional<std::string> evaluateKz09(const std::string& kz09, YXODaten& block
   }
   // Too few parts are a formal error already. Too many pass the field's pattern, and must not escape the comparison.
   if (parts.size() < kPartCount) return std::nullopt;
-  return parts[kMakerId];
+  return std::string(parts[kMakerId]);
 }
 
 }  // namespace
