@@ -4,6 +4,7 @@
 #include "comp/queltyxo2/services/TransferDocument.h"
 #include "runtime/data/txml/TXMLReader.h"
 #include "tests/comp/HostedTest.h"
+#include "tests/support/Repeat.h"
 #include "util/Strings.h"
 
 namespace quelt::test {
@@ -90,6 +91,28 @@ TEST_F(TransferDocumentTest, AFailureInALaterBlockLeavesTheRequestWithoutBlocks)
   }
   reader = nullptr;
   EXPECT_EQ(read(kBareBlock), kNoReader);
+}
+
+// Each offending element of a block, however many there are, gets its own line.
+TEST_F(TransferDocumentTest, LogsEveryReadingErrorWithItsCodeAndTextInTheOrderFound) {
+  const std::string stray =
+      R"(4 Einlesefehler: Code ungueltigeAttributeVorhanden; Text "Es existieren XML-Elemente mit zusätzlichen )"
+      R"(ungültigen Attributen.")";
+  const std::string anhaenge =
+      R"(4 Einlesefehler: Code anhaengeVersionNichtGesetzt; Text "Es wurde keine Version für den Vordruck Anhaenge )"
+      R"(gesetzt.")";
+  constexpr std::size_t kRepeats = 1000;
+  const std::string userData = "<Hof x=''>" + repeat("<Bio x=''/><Anhaenge/>", kRepeats) + "</Hof>";
+  EXPECT_EQ(read("<Nutzdatenblock><Nutzdaten>" + userData + "</Nutzdaten></Nutzdatenblock>"), kUnreadableXml);
+
+  std::vector<std::string> expected = {
+      "4 Das Einlesen durch den YXO-Reader hat 2002 Fehler geliefert: ",
+      R"(4 Einlesefehler: Code versionNichtGesetzt; Text "Es wurde keine Versioninformation für die Datenart gesetzt.")",
+      stray};
+  for (std::size_t i = 0; i < kRepeats; ++i) expected.insert(expected.end(), {stray, anhaenge});
+  std::vector<std::string> errors;
+  std::ranges::copy_if(log, std::back_inserter(errors), [](const std::string& line) { return line.starts_with("4 "); });
+  EXPECT_EQ(errors, expected);
 }
 
 // A root with a second attribute in the schema instance's namespace has no unknown ones.

@@ -162,7 +162,10 @@ void registerPrivateKennnummern(const YXODaten& aliase, YXODaten& block) {
 ResultCode reportReadErrors(const rules::LesefehlerListe& fehler) {
   if (fehler.empty()) return ResultCode::kOk;
   logError("Das Einlesen durch den YXO-Reader hat ", fehler.size(), " Fehler geliefert: ");
-  for (const auto& [code, text] : fehler) logError("Einlesefehler: Code ", code, "; Text \"", text, '"');
+  for (const rules::Lesefehler art : fehler) {
+    const auto& [code, text] = rules::textsOf(art);
+    logError("Einlesefehler: Code ", code, "; Text \"", text, '"');
+  }
   return ResultCode::kUnreadableXml;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "runtime/base/interfaces/IDaten.h"
@@ -26,8 +27,34 @@ struct TXMLReaderContext {
   IReferenzInformation* referenzen = nullptr;
 };
 
-/// What is wrong with a well-formed document as a whole: pairs of code and German text.
-using LesefehlerListe = std::vector<std::pair<std::string, std::string>>;
+/// What is wrong with a well-formed document as a whole. A document may have one for nearly every element, so a
+/// finding is kept as its kind alone, in a byte; its code and German text are constants of the kind.
+enum class Lesefehler : std::uint8_t {
+  kVersionNichtGesetzt,
+  kUngueltigeAttributeVorhanden,
+  kAnhaengeVersionNichtGesetzt,
+};
+
+struct LesefehlerText {
+  std::string_view code;
+  std::string_view text;
+};
+
+/// In the order of the kinds.
+inline constexpr LesefehlerText kLesefehlerTexte[] = {
+    {.code = "versionNichtGesetzt", .text = "Es wurde keine Versioninformation für die Datenart gesetzt."},
+    {.code = "ungueltigeAttributeVorhanden",
+     .text = "Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen."},
+    {.code = "anhaengeVersionNichtGesetzt", .text = "Es wurde keine Version für den Vordruck Anhaenge gesetzt."},
+};
+
+/// The code and German text of a finding of this kind.
+constexpr const LesefehlerText& textsOf(Lesefehler fehler) {
+  return kLesefehlerTexte[static_cast<std::size_t>(fehler)];
+}
+
+/// In the order found.
+using LesefehlerListe = std::vector<Lesefehler>;
 
 /// Turns the XML text of one user-data block into field values.
 class IXMLReader {

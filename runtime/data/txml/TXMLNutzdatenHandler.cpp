@@ -16,14 +16,6 @@ namespace torvelrules_46_0 {
 namespace {
 
 using xercesc::Attributes;
-using Lesefehler = std::pair<std::string_view, std::string_view>;
-
-constexpr Lesefehler kVersionFehlt = {"versionNichtGesetzt",
-                                      "Es wurde keine Versioninformation für die Datenart gesetzt."};
-constexpr Lesefehler kUngueltigeAttribute = {"ungueltigeAttributeVorhanden",
-                                             "Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen."};
-constexpr Lesefehler kAnhaengeVersionFehlt = {"anhaengeVersionNichtGesetzt",
-                                              "Es wurde keine Version für den Vordruck Anhaenge gesetzt."};
 
 /// An element of this name is ignored at any depth; its content is not.
 constexpr std::u16string_view kNutzdaten = u"Nutzdaten";
@@ -124,7 +116,7 @@ void TXMLNutzdatenHandler::readRootAttributes(const Attributes& attributes) {
 
   const std::optional<std::string> version = known.take(u"version");
   if (version) context_.steuerung.setTextB(*version);
-  if (!version || version->empty()) fehler_.emplace_back(kVersionFehlt);
+  if (!version || version->empty()) fehler_.push_back(Lesefehler::kVersionNichtGesetzt);
 
   const bool hasDefault =
       (settings_.rootInPath || !settings_.rootElementName.empty()) && !settings_.defaultDatenart.empty();
@@ -136,7 +128,7 @@ void TXMLNutzdatenHandler::readRootAttributes(const Attributes& attributes) {
   if (referenzen_ != nullptr && !verifikationsId.empty()) referenzen_->setVerifikationsId(verifikationsId);
 
   known.takeNamespace(xercesc::SchemaSymbols::fgURI_XSI);
-  if (known.hasOthers()) fehler_.emplace_back(kUngueltigeAttribute);
+  if (known.hasOthers()) fehler_.push_back(Lesefehler::kUngueltigeAttributeVorhanden);
 }
 
 void TXMLNutzdatenHandler::readFieldAttributes(const Attributes& attributes) {
@@ -144,16 +136,16 @@ void TXMLNutzdatenHandler::readFieldAttributes(const Attributes& attributes) {
   KnownAttributes known(attributes, transcoder_);
   alias_ = known.takeOrEmpty(u"alias");
   referenzId_ = known.takeOrEmpty(u"referenzId");
-  if (known.hasOthers()) fehler_.emplace_back(kUngueltigeAttribute);
+  if (known.hasOthers()) fehler_.push_back(Lesefehler::kUngueltigeAttributeVorhanden);
 }
 
 void TXMLNutzdatenHandler::readAnhaengeAttributes(const Attributes& attributes) {
   KnownAttributes known(attributes, transcoder_);
   const std::string version = known.takeOrEmpty(u"version");
   if (version.empty()) {
-    fehler_.emplace_back(kAnhaengeVersionFehlt);
+    fehler_.push_back(Lesefehler::kAnhaengeVersionNichtGesetzt);
   } else if (known.hasOthers()) {
-    fehler_.emplace_back(kUngueltigeAttribute);
+    fehler_.push_back(Lesefehler::kUngueltigeAttributeVorhanden);
   } else {
     context_.steuerung.setTextC(version);
   }

@@ -72,12 +72,9 @@ TEST(TXMLReader, SettingsDecideTheRootsPartInPathsAndTheDataKind) {
 }
 
 TEST(TXMLReader, ReportsMissingVersionsAndStrayAttributes) {
-  const std::pair<std::string, std::string> version = {"versionNichtGesetzt",
-                                                       "Es wurde keine Versioninformation für die Datenart gesetzt."};
-  const std::pair<std::string, std::string> stray = {
-      "ungueltigeAttributeVorhanden", "Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen."};
-  const std::pair<std::string, std::string> anhaenge = {"anhaengeVersionNichtGesetzt",
-                                                        "Es wurde keine Version für den Vordruck Anhaenge gesetzt."};
+  constexpr Lesefehler version = Lesefehler::kVersionNichtGesetzt;
+  constexpr Lesefehler stray = Lesefehler::kUngueltigeAttributeVorhanden;
+  constexpr Lesefehler anhaenge = Lesefehler::kAnhaengeVersionNichtGesetzt;
   const struct {
     std::string xml;
     LesefehlerListe fehler;
@@ -101,6 +98,16 @@ TEST(TXMLReader, ReportsMissingVersionsAndStrayAttributes) {
     EXPECT_EQ(block.read(c.xml).fehler, c.fehler);
     EXPECT_EQ(block.steuerung.version + '/' + block.steuerung.anhaengeVersion, c.versionen);
   }
+}
+
+// A document may consist of little else than elements that each add a finding, so the findings must stay lighter than
+// the elements.
+TEST(TXMLReader, KeepsManyFindingsInLessMemoryThanTheirElements) {
+  constexpr std::size_t kElements = 10'000;
+  const std::string xml = "<A version='7'>" + repeat("<U a=''/>", kElements) + "</A>";
+  const LesefehlerListe fehler = Block().read(xml).fehler;
+  EXPECT_EQ(fehler, LesefehlerListe(kElements, Lesefehler::kUngueltigeAttributeVorhanden));
+  EXPECT_LE(fehler.capacity() * sizeof(Lesefehler), xml.size() / 4);
 }
 
 TEST(TXMLReader, AliasesAndReferencesBelongToTheirOwnLeaf) {
