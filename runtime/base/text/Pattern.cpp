@@ -6,9 +6,12 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <pcre2.h>
 
+#include "runtime/base/text/ClassSequences.h"
 #include "runtime/base/text/TextCache.h"
 
 namespace torvelrules_46_0 {
@@ -106,22 +109,44 @@ class MatchData {
   Owned<pcre2_match_data> data_;
 };
 
+/// Those characters that PCRE2 may count as a line end, and that `.` therefore does not match as it is built here.
+const std::vector<char32_t>& charactersBesideTheDot() {
+  static const std::vector<char32_t> excluded = [] {
+    const Owned<pcre2_code> dot = compile(".", 0);
+    const Owned<pcre2_match_data> data = own(pcre2_match_data_create(1, nullptr));
+    std::vector<char32_t> characters;
+    for (const auto& [character, utf8] : {std::pair<char32_t, std::string_view>{U'\n', "\n"},
+                                          {U'\r', "\r"},
+                                          {U'\u0085', "\u0085"},
+                                          {U'\u2028', "\u2028"},
+                                          {U'\u2029', "\u2029"}}) {
+      if (pcre2_match(dot.get(), bytes(utf8), utf8.size(), 0, 0, data.get(), nullptr) < 0) {
+        characters.push_back(character);
+      }
+    }
+    return characters;
+  }();
+  return excluded;
+}
+
 }  // namespace
 
 class Pattern::Code {
  public:
   Code(std::string_view text, std::uint32_t options) : code_(compile(text, options)) {
     pcre2_pattern_info(code_.get(), PCRE2_INFO_CAPTURECOUNT, &captures_);
+    if (options == 0) sequences_ = ClassSequences::parse(text, charactersBesideTheDot());
   }
 
   std::size_t groupCount() const { return captures_ + 1; }
 
   bool match(std::string_view subject, std::span<std::string_view> groups) const {
+    if (sequences_ && groups.empty()) return sequences_->matches(subject);
     const MatchData data(std::max<std::size_t>(groups.size(), 1));
     int result = pcre2_match(code_.get(), bytes(subject), subject.size(), 0, 0, data.get(), quick_.get());
     if (ranOutOfResources(result)) {
-      // The automaton knows no groups, so a caller who wants them has to wait for the backtracking after all.
-      const std::optional<bool> verdict = runAutomaton(subject);
+      // Neither knows groups, so a caller who wants them has to wait for the backtracking after all.
+      const std::optional<bool> verdict = sequences_ ? sequences_->matches(subject) : runAutomaton(subject);
       if (verdict && (!*verdict || groups.empty())) return *verdict;
       result = pcre2_match(code_.get(), bytes(subject), subject.size(), 0, PCRE2_NO_JIT, data.get(), patient_.get());
     }
@@ -147,6 +172,8 @@ class Pattern::Code {
   }
 
   Owned<pcre2_code> code_;
+  /// For a pattern of that simplest form, which both matchers of PCRE2 could take a millisecond for.
+  std::optional<ClassSequences> sequences_;
   Owned<pcre2_match_context> quick_ = limitedTo(kQuickSteps);
   Owned<pcre2_match_context> patient_ = limitedTo(kPatientSteps);
   std::uint32_t captures_ = 0;

@@ -63,6 +63,18 @@ TEST(Pattern, DecidesHostileValuesQuicklyAndCorrectly) {
   EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC / 2);
 }
 
+// Each such value would cost an automaton that follows every count of every repetition some milliseconds.
+TEST(Pattern, DecidesManyHostileValuesOfAboutTheLongestMatchQuickly) {
+  const Pattern kz09(R"(([0-9]{5})|([0-9]{5}\*.{0,85}\*.{0,85}\*.{0,85}\*.{0,85}\*.{0,85}))");
+  const std::clock_t start = std::clock();
+  for (std::size_t stars = 300; stars < 1300; ++stars) {
+    EXPECT_FALSE(kz09.matches("12345" + std::string(stars, '*') + (stars <= 430 ? "\n" : "")));
+  }
+  EXPECT_FALSE(kz09.matches("12345*" + std::string(80, '*') + std::string(86, 'a') + std::string(80, '*')));
+  EXPECT_TRUE(kz09.matches("12345*" + std::string(80, '*') + std::string(85, 'a') + std::string(80, '*')));
+  EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC / 2);
+}
+
 TEST(Pattern, AcceptsValuesThatNeedLongBacktracking) {
   EXPECT_TRUE(Pattern("(a|aa)*b|a*c").matches(std::string(200, 'a') + 'c'));
   EXPECT_TRUE(Pattern("(a|bc)*").matches(std::string(100'000, 'a')));
