@@ -1,3 +1,5 @@
+#include <functional>
+#include <initializer_list>
 #include <tuple>
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
@@ -149,10 +151,7 @@ TEST(XmlReader, SlicesAUtf16DocumentBehindItsByteOrderMark) {
 }
 
 TEST(XmlReader, ResolvesReferencesOrEmptiesTheValue) {
-  const auto decode = [](std::string_view raw) {
-    XmlResultSet::Row row{.name = std::make_shared<std::string>("row"), .matches = {{.value = raw}}};
-    return XmlResultSet({row}, "UTF-8", false).getValue(0);
-  };
+  const auto decode = decodeXmlText;
   EXPECT_EQ(decode("a &lt;b&gt; &amp;amp; &QUOT;&apos;"), "a <b> &amp; \"'");
   EXPECT_EQ(decode("&#65;&#x41;&#228;&#x20aC;&#x1002F;"), "AAä€\U0001002F");
   for (const char* raw :
@@ -160,8 +159,11 @@ TEST(XmlReader, ResolvesReferencesOrEmptiesTheValue) {
     EXPECT_EQ(decode(raw), "") << raw;
   }
   using ParseException = XmlResultSet::ParseException;
-  EXPECT_THAT([&] { decode("&#x;"); },
-              testing::Throws<ParseException>(testing::Property(&ParseException::getName, "row")));
+  const XmlResultSet result = read("<r><![CDATA[&#x;]]></r>", "r");
+  for (const auto& decodeRow :
+       std::initializer_list<std::function<void()>>{[&] { result.getValue(0); }, [&] { result.getValues("r"); }}) {
+    EXPECT_THAT(decodeRow, testing::Throws<ParseException>(testing::Property(&ParseException::getName, "r")));
+  }
 }
 
 TEST(XmlReader, ChecksTheDeclaredEncoding) {
@@ -180,8 +182,7 @@ TEST(XmlReader, ChecksTheDeclaredEncoding) {
     EXPECT_EQ(result.getMessage(), message);
   }
   EXPECT_EQ(readXmlValue("<?xml version='1.0' encoding='ISO-8859-1'?><r a='\xE4'>t</r>", "r"), "t");
-  EXPECT_EQ(XmlResultSet(std::vector<XmlResultSet::Row>(), "none", true).getMessage(),
-            "Konnte Transcoder fuer \"none\" nicht initialisieren");
+  EXPECT_EQ(XmlResultSet(nullptr, "none", true).getMessage(), "Konnte Transcoder fuer \"none\" nicht initialisieren");
 }
 
 TEST(XmlReader, ReportsASyntaxErrorAndKeepsWhatCameBefore) {

@@ -12,13 +12,14 @@
 namespace quelt::util::xml {
 namespace {
 
-// In a well-formed tag, every quote outside a value opens the next one.
+// In a well-formed tag, every quote outside a value opens the next one. The value is empty at the tag's end when
+// there is none.
 std::string_view popAttributeValue(std::string_view& tag) {
-  const auto quote = std::ranges::find_if(tag, [](char byte) { return byte == '"' || byte == '\''; });
-  if (quote == tag.end()) return {};
-  const std::string_view rest(quote + 1, tag.end());
-  const std::string_view value = rest.substr(0, rest.find(*quote));
-  tag = rest.substr(std::min(value.size() + 1, rest.size()));
+  const std::size_t start = tag.find_first_of("\"'");
+  if (start == std::string_view::npos) return tag.substr(tag.size());
+  const std::size_t end = std::min(tag.find(tag[start], start + 1), tag.size());
+  const std::string_view value = tag.substr(start + 1, end - start - 1);
+  tag.remove_prefix(std::min(end + 1, tag.size()));
   return value;
 }
 
@@ -90,9 +91,9 @@ void XmlReaderHandler::endElement(const XMLCh*, const XMLCh*, const XMLCh*) {
   }
   XmlCursor& cursor = context_.cursor;
   const XmlCursor::OpenElement& element = cursor.element();
-  const XmlResultSet::Match match{.value = slice(element.contentStart, stepStart_),
-                                  .element = slice(element.tagStart, parserOffset()),
-                                  .namespaces = element.namespaces};
+  const XmlMatch match{.value = slice(element.contentStart, stepStart_),
+                       .element = slice(element.tagStart, parserOffset()),
+                       .namespaces = element.namespaces};
   collector_.leave(cursor.path(), match);
   if (transformer_ != nullptr) transformer_->leave(cursor.path(), match);
   cursor.leaveElement();
@@ -113,7 +114,9 @@ void XmlReaderHandler::readAttributes(const xercesc::Attributes& attributes) {
     assignUtf8(name_, attributes.getLocalName(i));
     cursor.enterAttribute(name_);
     collector_.enter(cursor.path());
-    collector_.leave(cursor.path(), {.value = popAttributeValue(tag), .namespaces = cursor.element().namespaces});
+    const std::string_view value = popAttributeValue(tag);
+    collector_.leave(cursor.path(),
+                     {.value = value, .element = value.substr(0, 0), .namespaces = cursor.element().namespaces});
     cursor.leaveAttribute();
   }
 }
