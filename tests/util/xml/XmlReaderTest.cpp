@@ -123,8 +123,8 @@ TEST(XmlReader, SlicesStayExactThroughALongDocument) {
   }
 }
 
-// A slice of a UTF-16 document is UTF-16 as well.
-TEST(XmlReader, SlicesAUtf16DocumentBehindItsByteOrderMark) {
+// A slice of a UTF-16 document is UTF-16 as well, cut between its code units: a quote is one of them, not a byte.
+TEST(XmlReader, SlicesAUtf16DocumentInItsCodeUnits) {
   const auto utf16 = [](std::u16string_view text, bool bigEndian) {
     std::string bytes;
     for (const char16_t unit : text) {
@@ -134,19 +134,23 @@ TEST(XmlReader, SlicesAUtf16DocumentBehindItsByteOrderMark) {
     }
     return bytes;
   };
+  constexpr std::u16string_view kElement = u"<b x='ä€' Ģ='™\"Ģ' y=\"'™Ģ\">ä€</b>";
   const std::tuple<std::u16string_view, bool, std::string_view> cases[] = {
-      {u"\uFEFF<r><b x='ä€'>ä€</b></r>", false, ""},
-      {u"\uFEFF<r><b x='ä€'>ä€</b></r>", false, "UTF-16LE"},
-      {u"\uFEFF<r><b x='ä€'>ä€</b></r>", true, "UTF-16BE"},
-      {u"\uFEFF<?xml version='1.0' encoding='UTF-16'?><r><b x='ä€'>ä€</b></r>", true, ""},
+      {u"\uFEFF", false, ""},        {u"\uFEFF", false, "UTF-16LE"},
+      {u"\uFEFF", true, "UTF-16BE"}, {u"\uFEFF<?xml version='1.0' encoding='UTF-16'?>", true, ""},
+      {u"", false, "UTF-16LE"},      {u"", true, "UTF-16BE"},
   };
-  for (const auto& [text, bigEndian, encoding] : cases) {
-    SCOPED_TRACE(encoding);
-    const std::string document = utf16(text, bigEndian);
-    const XmlResultSet result = read(document, "r/b", {.expectedEncoding = encoding});
-    EXPECT_EQ(result.getMessage(), "");
-    EXPECT_EQ(result.findRawValue(0), utf16(u"ä€", bigEndian));
-    EXPECT_EQ(result.findRawElement(0, 0), utf16(u"<b x='ä€'>ä€</b>", bigEndian));
+  for (const auto& [prolog, bigEndian, encoding] : cases) {
+    SCOPED_TRACE(testing::Message() << encoding << (prolog.empty() ? " without" : " with") << " a byte-order mark");
+    const std::string document = utf16(std::u16string(prolog) + u"<r>" + std::u16string(kElement) + u"</r>", bigEndian);
+    const XmlResultSet element = read(document, "r/b", {.expectedEncoding = encoding});
+    EXPECT_EQ(element.getMessage(), "");
+    EXPECT_EQ(element.findRawValue(0), utf16(u"ä€", bigEndian));
+    EXPECT_EQ(element.findRawElement(0, 0), utf16(kElement, bigEndian));
+    for (const auto& [attribute, value] : {std::pair{"r/b/@x", u"ä€"}, {"r/b/@Ģ", u"™\"Ģ"}, {"r/b/@y", u"'™Ģ"}}) {
+      EXPECT_EQ(read(document, attribute, {.expectedEncoding = encoding}).findRawValue(0), utf16(value, bigEndian))
+          << attribute;
+    }
   }
 }
 

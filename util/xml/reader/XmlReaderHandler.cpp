@@ -1,6 +1,8 @@
 #include "util/xml/reader/XmlReaderHandler.h"
 
 #include <algorithm>
+#include <climits>
+#include <tuple>
 #include <utility>
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -12,14 +14,53 @@
 namespace quelt::util::xml {
 namespace {
 
+// How the characters of a document are written: in one byte for UTF-8 and the other encodings that contain ASCII, in
+// two for UTF-16, in four for UCS-4, each in its byte order. Since no markup character may stand before the '<' of a
+// tag, the way that '<' is written tells.
+class CodeUnits {
+ public:
+  explicit CodeUnits(std::string_view tag) {
+    using namespace std::string_view_literals;
+    for (const auto& [opening, width, isBigEndian] :
+         {std::tuple{"<\0\0\0"sv, 4, false}, {"\0\0\0<"sv, 4, true}, {"<\0"sv, 2, false}, {"\0<"sv, 2, true}}) {
+      if (tag.starts_with(opening)) {
+        width_ = width;
+        isBigEndian_ = isBigEndian;
+        return;
+      }
+    }
+  }
+
+  std::size_t width() const { return width_; }
+
+  // The character of the code unit that begins at `offset`.
+  char32_t at(std::string_view text, std::size_t offset) const {
+    char32_t unit = 0;
+    for (std::size_t i = 0; i < width_; ++i) {
+      const auto byte = static_cast<unsigned char>(text[offset + (isBigEndian_ ? i : width_ - 1 - i)]);
+      unit = unit << CHAR_BIT | byte;
+    }
+    return unit;
+  }
+
+ private:
+  std::size_t width_ = 1;
+  bool isBigEndian_ = false;
+};
+
 // In a well-formed tag, every quote outside a value opens the next one. The value is empty at the tag's end when
 // there is none.
-std::string_view popAttributeValue(std::string_view& tag) {
-  const std::size_t start = tag.find_first_of("\"'");
-  if (start == std::string_view::npos) return tag.substr(tag.size());
-  const std::size_t end = std::min(tag.find(tag[start], start + 1), tag.size());
-  const std::string_view value = tag.substr(start + 1, end - start - 1);
-  tag.remove_prefix(std::min(end + 1, tag.size()));
+std::string_view popAttributeValue(std::string_view& tag, const CodeUnits& units) {
+  const std::size_t width = units.width();
+  std::size_t start = 0;
+  while (start + width <= tag.size() && units.at(tag, start) != '"' && units.at(tag, start) != '\'') start += width;
+  if (start + width > tag.size()) return tag.substr(tag.size());
+
+  const char32_t quote = units.at(tag, start);
+  std::size_t end = start + width;
+  while (end + width <= tag.size() && units.at(tag, end) != quote) end += width;
+  const std::string_view value = tag.substr(start + width, end - start - width);
+  tag.remove_prefix(std::min(end + width, tag.size()));
   return value;
 }
 
@@ -110,11 +151,12 @@ void XmlReaderHandler::announce(XmlPathView element) {
 void XmlReaderHandler::readAttributes(const xercesc::Attributes& attributes) {
   XmlCursor& cursor = context_.cursor;
   std::string_view tag = slice(cursor.element().tagStart, cursor.element().contentStart);
+  const CodeUnits units(tag);
   for (XMLSize_t i = 0, count = attributes.getLength(); i < count && !collector_.isSatisfied(); ++i) {
     assignUtf8(name_, attributes.getLocalName(i));
     cursor.enterAttribute(name_);
     collector_.enter(cursor.path());
-    const std::string_view value = popAttributeValue(tag);
+    const std::string_view value = popAttributeValue(tag, units);
     collector_.leave(cursor.path(),
                      {.value = value, .element = value.substr(0, 0), .namespaces = cursor.element().namespaces});
     cursor.leaveAttribute();
