@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <tuple>
 #include <utility>
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -20,15 +19,9 @@ namespace {
 class CodeUnits {
  public:
   explicit CodeUnits(std::string_view tag) {
-    using namespace std::string_view_literals;
-    for (const auto& [opening, width, isBigEndian] :
-         {std::tuple{"<\0\0\0"sv, 4, false}, {"\0\0\0<"sv, 4, true}, {"<\0"sv, 2, false}, {"\0<"sv, 2, true}}) {
-      if (tag.starts_with(opening)) {
-        width_ = width;
-        isBigEndian_ = isBigEndian;
-        return;
-      }
-    }
+    if (tag.size() < 2 || (tag[0] != '\0' && tag[1] != '\0')) return;
+    width_ = tag.size() >= 4 && tag[1] == '\0' && tag[2] == '\0' ? 4 : 2;
+    isBigEndian_ = tag[0] == '\0';
   }
 
   std::size_t width() const { return width_; }
@@ -43,7 +36,22 @@ class CodeUnits {
     return unit;
   }
 
+  // Where the first code unit from `offset` on that is one of the ASCII `characters` begins, or the text's size.
+  std::size_t find(std::string_view text, std::string_view characters, std::size_t offset) const {
+    if (width_ == 1) {
+      const std::string_view rest = text.substr(offset);
+      return offset + static_cast<std::size_t>(std::ranges::find_first_of(rest, characters) - rest.begin());
+    }
+    for (; offset + width_ <= text.size(); offset += width_) {
+      const char32_t unit = at(text, offset);
+      if (unit < kFirstNonAscii && characters.find(static_cast<char>(unit)) != std::string_view::npos) return offset;
+    }
+    return text.size();
+  }
+
  private:
+  static constexpr char32_t kFirstNonAscii = 0x80;
+
   std::size_t width_ = 1;
   bool isBigEndian_ = false;
 };
@@ -51,16 +59,12 @@ class CodeUnits {
 // In a well-formed tag, every quote outside a value opens the next one. The value is empty at the tag's end when
 // there is none.
 std::string_view popAttributeValue(std::string_view& tag, const CodeUnits& units) {
-  const std::size_t width = units.width();
-  std::size_t start = 0;
-  while (start + width <= tag.size() && units.at(tag, start) != '"' && units.at(tag, start) != '\'') start += width;
-  if (start + width > tag.size()) return tag.substr(tag.size());
-
-  const char32_t quote = units.at(tag, start);
-  std::size_t end = start + width;
-  while (end + width <= tag.size() && units.at(tag, end) != quote) end += width;
-  const std::string_view value = tag.substr(start + width, end - start - width);
-  tag.remove_prefix(std::min(end + width, tag.size()));
+  const std::size_t start = units.find(tag, "\"'", 0);
+  if (start == tag.size()) return tag.substr(tag.size());
+  const auto quote = static_cast<char>(units.at(tag, start));
+  const std::size_t end = units.find(tag, {&quote, 1}, start + units.width());
+  const std::string_view value = tag.substr(start + units.width(), end - start - units.width());
+  tag.remove_prefix(std::min(end + units.width(), tag.size()));
   return value;
 }
 
