@@ -33,8 +33,8 @@ struct XmlQueryState {
 /// What one reading found, shared by every result set taken from it.
 ///
 /// A document may hold millions of matches, so each costs 24 bytes beyond its text: offsets into the document, and
-/// links. A match of a query with children gets the rows of its nested set, 12 bytes for each child, only once
-/// something within it has been found. Rows and occurrences only grow, in chunks, so that growing copies nothing.
+/// links. A match of a query with children gets the rows of its nested set, 12 bytes for each child, only once a node
+/// within it matches one of them. Rows and occurrences only grow, in chunks, so that growing copies nothing.
 struct XmlFindings {
   using Index = std::uint32_t;
   static constexpr Index kNone = std::numeric_limits<Index>::max();
