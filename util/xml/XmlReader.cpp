@@ -45,7 +45,11 @@ std::string describe(const xercesc::XMLException& error) {
 
 XmlResultSet read(std::string_view document, const XmlQuery& query, const XmlReadOptions& options,
                   XmlTransformer* transformer) try {
-  XmlMatchCollector collector(query);
+  if (document.size() > XmlFindings::kMaxDocumentSize) {
+    return {Code::kSyntaxError, "Fehler beim Einlesen der XML-Daten. Nachricht: \"Das Dokument ist zu gross\"",
+            /*encodingDeclared=*/false};
+  }
+  XmlMatchCollector collector(document, query);
   XmlPath stopPath = parseXmlPath(options.stopPath);
 
   XmlReaderContext ownContext;
@@ -69,9 +73,9 @@ XmlResultSet read(std::string_view document, const XmlQuery& query, const XmlRea
     }
     handler.run();
     if (transformer != nullptr) transformer->finish();
-    return {collector.takeRows(), context.encoding, encoding.isEncodingDeclared()};
+    return {collector.takeFindings(), context.encoding, encoding.isEncodingDeclared()};
   } catch (const xercesc::SAXParseException& error) {
-    return {Code::kSyntaxError, describe(error), encoding.isEncodingDeclared(), collector.takeRows()};
+    return {Code::kSyntaxError, describe(error), encoding.isEncodingDeclared(), collector.takeFindings()};
   } catch (const xercesc::XMLException& error) {
     return {Code::kParserError, describe(error), encoding.isEncodingDeclared()};
   } catch (const WrongEncodingException& error) {

@@ -38,8 +38,9 @@ struct XmlReadOptions {
   std::string_view expectedEncoding;
 };
 
-/// A document that cannot be read is reported by the result's code and message. When all queries are limited, the
-/// reading stops as soon as they have their values. Throws boost::bad_lexical_cast for a path whose index is no number.
+/// A document that cannot be read is reported by the result's code and message; so is one of 4 GiB or more, since
+/// the result keeps its offsets in 32 bits. When all queries are limited, the reading stops as soon as they have their
+/// values. Throws boost::bad_lexical_cast for a path whose index is no number.
 XmlResultSet readXmlToResultSet(std::string_view document, const XmlQuery& query, const XmlReadOptions& options = {});
 
 /// The same, and appends the transformed document to `output`.

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -15,13 +16,17 @@
 
 namespace quelt::util::xml {
 
+struct XmlFindings;
+struct XmlQueryState;
+
 /// What the queries of an XmlQuery found in a document: one row for each query, with one value for each match.
 ///
 /// Values are slices of the document, which must outlive the set and all sets taken from it. Copies and nested sets are
-/// cheap: they share their rows. Asking for a row that does not exist answers "nothing" and never throws.
+/// cheap: they share what the reading found. Asking for a row that does not exist answers "nothing" and never throws.
+/// A row's values are linked, so that finding the n-th costs n steps; the first costs one.
 class XmlResultSet {
  public:
-  enum class Code { kOk = 0, kEncodingError = 1, kParserError = 2, kSyntaxError = 3, kNoResults = 5 };
+  enum class Code : std::uint8_t { kOk = 0, kEncodingError = 1, kParserError = 2, kSyntaxError = 3, kNoResults = 5 };
 
   /// A value holds a character reference without digits.
   class ParseException : public std::runtime_error {
@@ -39,18 +44,6 @@ class XmlResultSet {
   /// URIs by prefix.
   using Namespaces = std::map<std::string, std::string>;
 
-  struct Match {
-    std::string_view value;                        ///< Between the tags, or between the quotes.
-    std::string_view element;                      ///< With its tags; empty for an attribute.
-    std::shared_ptr<const Namespaces> namespaces;  ///< Declared on the element itself; null for none.
-  };
-
-  struct Row {
-    std::shared_ptr<const std::string> name;  ///< The query's path; null while nothing has matched.
-    std::vector<Match> matches;
-    std::vector<std::vector<Row>> nested;  ///< The rows of the query's children, for each match.
-  };
-
   /// A row, by the index that XmlQuery::addChildQuery() answered or by the path of its query.
   struct RowKey {
     RowKey(std::integral auto index) : key(static_cast<std::size_t>(index)) {}
@@ -64,27 +57,27 @@ class XmlResultSet {
   XmlResultSet() = default;
 
   /// The result of a reading: a Code::kEncodingError when the parser has no transcoder for the encoding.
-  XmlResultSet(std::vector<Row> rows, std::string_view encoding, bool encodingDeclared);
+  XmlResultSet(std::shared_ptr<XmlFindings> findings, std::string_view encoding, bool encodingDeclared);
 
   /// The result of a failed reading, with what it had found until then.
-  XmlResultSet(Code code, std::string message, bool encodingDeclared, std::vector<Row> rows = {});
+  XmlResultSet(Code code, std::string message, bool encodingDeclared, std::shared_ptr<XmlFindings> findings = nullptr);
 
   bool hasError() const { return code_ != Code::kOk; }
   Code getCode() const { return code_; }
-  const std::string& getMessage() const { return message_; }
+  const std::string& getMessage() const;
 
   /// Whether the XML declaration names an encoding.
   bool isEncodingDeclared() const { return encodingDeclared_; }
 
   /// 0 when nothing in the document matched.
-  std::size_t getRowCount() const { return rows_ ? rows_->size() : 0; }
+  std::size_t getRowCount() const;
 
   /// kNoRow also when the query of that name matched nothing.
   std::size_t findRow(std::string_view name) const;
   std::string getRowName(RowKey row) const;
 
   bool hasValue(RowKey row) const { return getValueCount(row) != 0; }
-  std::size_t getValueCount(RowKey row) const { return at(row).matches.size(); }
+  std::size_t getValueCount(RowKey row) const;
 
   /// The first value, or all values, with references resolved; any other markup stays. A value with a reference that
   /// cannot be resolved is empty. Throws ParseException.
@@ -106,13 +99,25 @@ class XmlResultSet {
   std::vector<XmlResultSet> getChildResultSets(RowKey row) const;
 
  private:
-  const Row& at(RowKey row) const;
-  XmlResultSet nestedSet(const std::vector<Row>& rows) const;
+  struct Found;
 
-  std::shared_ptr<const std::vector<Row>> rows_;
-  std::string message_;
+  XmlResultSet(std::shared_ptr<XmlFindings> findings, const XmlQueryState* query, std::uint32_t rows, Code code,
+               bool encodingDeclared);
+
+  std::optional<Found> find(RowKey row) const;
+  std::vector<XmlResultSet> nestedSets(RowKey row, std::size_t most) const;
+
+  // Every set is a view of what its reading found: a query, and the first of its rows there. Only the constructors
+  // write to the findings.
+  std::shared_ptr<XmlFindings> findings_;
+  const XmlQueryState* query_ = nullptr;  // Null for a set without rows.
+  std::uint32_t rows_ = 0;
   Code code_ = Code::kOk;
   bool encodingDeclared_ = false;
 };
+
+/// The text with its references resolved; any other markup stays. A text with a reference that cannot be resolved
+/// gives the empty text. Throws XmlResultSet::ParseException, without a name, for a character reference without digits.
+std::string decodeXmlText(std::string_view raw);
 
 }  // namespace quelt::util::xml

@@ -80,6 +80,8 @@ class YXODaten : public IYXODaten {
   void setDatenLieferant(std::string text) { header_.datenLieferant = std::move(text); }
   void setAnhaengeVersion(std::string text) { anhaengeVersion_ = std::move(text); }
   void addZusatzInfo(std::string text) { zusatzInfos_.push_back(std::move(text)); }
+  /// Replaces all texts at once, without the room to spare that adding them one by one leaves.
+  void setZusatzInfos(std::vector<std::string> texts) { zusatzInfos_ = std::move(texts); }
 
   /// Logs the fields' identifiers, but no values.
   virtual void dump() const;

@@ -65,7 +65,7 @@ std::unique_ptr<YXODaten> createBlock(const XmlResultSet& header, std::size_t nu
           ? std::make_unique<YXOEErklDaten>()
           : std::make_unique<YXODaten>(std::string(kBlock) + '[' + std::to_string(number) + "]/Nutzdaten[1]");
   for (const HeaderText& text : kHeaderTexts) (*block.*text.store)(header.getValue(text.path));
-  for (std::string& info : header.getValues(kZusatzInfo)) block->addZusatzInfo(std::move(info));
+  block->setZusatzInfos(header.getValues(kZusatzInfo));
   return block;
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+#include <initializer_list>
 #include <tuple>
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
@@ -121,8 +123,8 @@ TEST(XmlReader, SlicesStayExactThroughALongDocument) {
   }
 }
 
-// A slice of a UTF-16 document is UTF-16 as well.
-TEST(XmlReader, SlicesAUtf16DocumentBehindItsByteOrderMark) {
+// A slice of a UTF-16 document is UTF-16 as well, cut between its code units: a quote is one of them, not a byte.
+TEST(XmlReader, SlicesAUtf16DocumentInItsCodeUnits) {
   const auto utf16 = [](std::u16string_view text, bool bigEndian) {
     std::string bytes;
     for (const char16_t unit : text) {
@@ -132,27 +134,28 @@ TEST(XmlReader, SlicesAUtf16DocumentBehindItsByteOrderMark) {
     }
     return bytes;
   };
+  constexpr std::u16string_view kElement = u"<b x='ä€' Ģ='™\"Ģ' y=\"'™Ģ\">ä€</b>";
   const std::tuple<std::u16string_view, bool, std::string_view> cases[] = {
-      {u"\uFEFF<r><b x='ä€'>ä€</b></r>", false, ""},
-      {u"\uFEFF<r><b x='ä€'>ä€</b></r>", false, "UTF-16LE"},
-      {u"\uFEFF<r><b x='ä€'>ä€</b></r>", true, "UTF-16BE"},
-      {u"\uFEFF<?xml version='1.0' encoding='UTF-16'?><r><b x='ä€'>ä€</b></r>", true, ""},
+      {u"\uFEFF", false, ""},        {u"\uFEFF", false, "UTF-16LE"},
+      {u"\uFEFF", true, "UTF-16BE"}, {u"\uFEFF<?xml version='1.0' encoding='UTF-16'?>", true, ""},
+      {u"", false, "UTF-16LE"},      {u"", true, "UTF-16BE"},
   };
-  for (const auto& [text, bigEndian, encoding] : cases) {
-    SCOPED_TRACE(encoding);
-    const std::string document = utf16(text, bigEndian);
-    const XmlResultSet result = read(document, "r/b", {.expectedEncoding = encoding});
-    EXPECT_EQ(result.getMessage(), "");
-    EXPECT_EQ(result.findRawValue(0), utf16(u"ä€", bigEndian));
-    EXPECT_EQ(result.findRawElement(0, 0), utf16(u"<b x='ä€'>ä€</b>", bigEndian));
+  for (const auto& [prolog, bigEndian, encoding] : cases) {
+    SCOPED_TRACE(testing::Message() << encoding << (prolog.empty() ? " without" : " with") << " a byte-order mark");
+    const std::string document = utf16(std::u16string(prolog) + u"<r>" + std::u16string(kElement) + u"</r>", bigEndian);
+    const XmlResultSet element = read(document, "r/b", {.expectedEncoding = encoding});
+    EXPECT_EQ(element.getMessage(), "");
+    EXPECT_EQ(element.findRawValue(0), utf16(u"ä€", bigEndian));
+    EXPECT_EQ(element.findRawElement(0, 0), utf16(kElement, bigEndian));
+    for (const auto& [attribute, value] : {std::pair{"r/b/@x", u"ä€"}, {"r/b/@Ģ", u"™\"Ģ"}, {"r/b/@y", u"'™Ģ"}}) {
+      EXPECT_EQ(read(document, attribute, {.expectedEncoding = encoding}).findRawValue(0), utf16(value, bigEndian))
+          << attribute;
+    }
   }
 }
 
 TEST(XmlReader, ResolvesReferencesOrEmptiesTheValue) {
-  const auto decode = [](std::string_view raw) {
-    XmlResultSet::Row row{.name = std::make_shared<std::string>("row"), .matches = {{.value = raw}}};
-    return XmlResultSet({row}, "UTF-8", false).getValue(0);
-  };
+  const auto decode = decodeXmlText;
   EXPECT_EQ(decode("a &lt;b&gt; &amp;amp; &QUOT;&apos;"), "a <b> &amp; \"'");
   EXPECT_EQ(decode("&#65;&#x41;&#228;&#x20aC;&#x1002F;"), "AAä€\U0001002F");
   for (const char* raw :
@@ -160,8 +163,11 @@ TEST(XmlReader, ResolvesReferencesOrEmptiesTheValue) {
     EXPECT_EQ(decode(raw), "") << raw;
   }
   using ParseException = XmlResultSet::ParseException;
-  EXPECT_THAT([&] { decode("&#x;"); },
-              testing::Throws<ParseException>(testing::Property(&ParseException::getName, "row")));
+  const XmlResultSet result = read("<r><![CDATA[&#x;]]></r>", "r");
+  for (const auto& decodeRow :
+       std::initializer_list<std::function<void()>>{[&] { result.getValue(0); }, [&] { result.getValues("r"); }}) {
+    EXPECT_THAT(decodeRow, testing::Throws<ParseException>(testing::Property(&ParseException::getName, "r")));
+  }
 }
 
 TEST(XmlReader, ChecksTheDeclaredEncoding) {
@@ -180,8 +186,7 @@ TEST(XmlReader, ChecksTheDeclaredEncoding) {
     EXPECT_EQ(result.getMessage(), message);
   }
   EXPECT_EQ(readXmlValue("<?xml version='1.0' encoding='ISO-8859-1'?><r a='\xE4'>t</r>", "r"), "t");
-  EXPECT_EQ(XmlResultSet(std::vector<XmlResultSet::Row>(), "none", true).getMessage(),
-            "Konnte Transcoder fuer \"none\" nicht initialisieren");
+  EXPECT_EQ(XmlResultSet(nullptr, "none", true).getMessage(), "Konnte Transcoder fuer \"none\" nicht initialisieren");
 }
 
 TEST(XmlReader, ReportsASyntaxErrorAndKeepsWhatCameBefore) {

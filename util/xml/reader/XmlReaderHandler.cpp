@@ -1,6 +1,7 @@
 #include "util/xml/reader/XmlReaderHandler.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -12,13 +13,58 @@
 namespace quelt::util::xml {
 namespace {
 
-// In a well-formed tag, every quote outside a value opens the next one.
-std::string_view popAttributeValue(std::string_view& tag) {
-  const auto quote = std::ranges::find_if(tag, [](char byte) { return byte == '"' || byte == '\''; });
-  if (quote == tag.end()) return {};
-  const std::string_view rest(quote + 1, tag.end());
-  const std::string_view value = rest.substr(0, rest.find(*quote));
-  tag = rest.substr(std::min(value.size() + 1, rest.size()));
+// How the characters of a document are written: in one byte for UTF-8 and the other encodings that contain ASCII, in
+// two for UTF-16, in four for UCS-4, each in its byte order. Since no markup character may stand before the '<' of a
+// tag, the way that '<' is written tells.
+class CodeUnits {
+ public:
+  explicit CodeUnits(std::string_view tag) {
+    if (tag.size() < 2 || (tag[0] != '\0' && tag[1] != '\0')) return;
+    width_ = tag.size() >= 4 && tag[1] == '\0' && tag[2] == '\0' ? 4 : 2;
+    isBigEndian_ = tag[0] == '\0';
+  }
+
+  std::size_t width() const { return width_; }
+
+  // The character of the code unit that begins at `offset`.
+  char32_t at(std::string_view text, std::size_t offset) const {
+    char32_t unit = 0;
+    for (std::size_t i = 0; i < width_; ++i) {
+      const auto byte = static_cast<unsigned char>(text[offset + (isBigEndian_ ? i : width_ - 1 - i)]);
+      unit = unit << CHAR_BIT | byte;
+    }
+    return unit;
+  }
+
+  // Where the first code unit from `offset` on that is one of the ASCII `characters` begins, or the text's size.
+  std::size_t find(std::string_view text, std::string_view characters, std::size_t offset) const {
+    if (width_ == 1) {
+      const std::string_view rest = text.substr(offset);
+      return offset + static_cast<std::size_t>(std::ranges::find_first_of(rest, characters) - rest.begin());
+    }
+    for (; offset + width_ <= text.size(); offset += width_) {
+      const char32_t unit = at(text, offset);
+      if (unit < kFirstNonAscii && characters.find(static_cast<char>(unit)) != std::string_view::npos) return offset;
+    }
+    return text.size();
+  }
+
+ private:
+  static constexpr char32_t kFirstNonAscii = 0x80;
+
+  std::size_t width_ = 1;
+  bool isBigEndian_ = false;
+};
+
+// In a well-formed tag, every quote outside a value opens the next one. The value is empty at the tag's end when
+// there is none.
+std::string_view popAttributeValue(std::string_view& tag, const CodeUnits& units) {
+  const std::size_t start = units.find(tag, "\"'", 0);
+  if (start == tag.size()) return tag.substr(tag.size());
+  const auto quote = static_cast<char>(units.at(tag, start));
+  const std::size_t end = units.find(tag, {&quote, 1}, start + units.width());
+  const std::string_view value = tag.substr(start + units.width(), end - start - units.width());
+  tag.remove_prefix(std::min(end + units.width(), tag.size()));
   return value;
 }
 
@@ -90,9 +136,9 @@ void XmlReaderHandler::endElement(const XMLCh*, const XMLCh*, const XMLCh*) {
   }
   XmlCursor& cursor = context_.cursor;
   const XmlCursor::OpenElement& element = cursor.element();
-  const XmlResultSet::Match match{.value = slice(element.contentStart, stepStart_),
-                                  .element = slice(element.tagStart, parserOffset()),
-                                  .namespaces = element.namespaces};
+  const XmlMatch match{.value = slice(element.contentStart, stepStart_),
+                       .element = slice(element.tagStart, parserOffset()),
+                       .namespaces = element.namespaces};
   collector_.leave(cursor.path(), match);
   if (transformer_ != nullptr) transformer_->leave(cursor.path(), match);
   cursor.leaveElement();
@@ -109,11 +155,14 @@ void XmlReaderHandler::announce(XmlPathView element) {
 void XmlReaderHandler::readAttributes(const xercesc::Attributes& attributes) {
   XmlCursor& cursor = context_.cursor;
   std::string_view tag = slice(cursor.element().tagStart, cursor.element().contentStart);
+  const CodeUnits units(tag);
   for (XMLSize_t i = 0, count = attributes.getLength(); i < count && !collector_.isSatisfied(); ++i) {
     assignUtf8(name_, attributes.getLocalName(i));
     cursor.enterAttribute(name_);
     collector_.enter(cursor.path());
-    collector_.leave(cursor.path(), {.value = popAttributeValue(tag), .namespaces = cursor.element().namespaces});
+    const std::string_view value = popAttributeValue(tag, units);
+    collector_.leave(cursor.path(),
+                     {.value = value, .element = value.substr(0, 0), .namespaces = cursor.element().namespaces});
     cursor.leaveAttribute();
   }
 }

@@ -27,7 +27,7 @@ void XmlTransformer::enter(XmlPathView element) {
   activeDepth_ = element.size();
 }
 
-void XmlTransformer::leave(XmlPathView element, const XmlResultSet::Match& match) {
+void XmlTransformer::leave(XmlPathView element, const XmlMatch& match) {
   if (activeEntries_.empty() || element.size() != activeDepth_) return;
 
   std::vector<std::string> replacements;

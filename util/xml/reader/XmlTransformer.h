@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "util/xml/TransformationList.h"
-#include "util/xml/XmlResultSet.h"
+#include "util/xml/reader/XmlMatch.h"
 #include "util/xml/reader/XmlPath.h"
 
 namespace quelt::util::xml {
@@ -18,7 +18,7 @@ class XmlTransformer {
   XmlTransformer(std::string_view document, TransformationList& transformations, std::string& output);
 
   void enter(XmlPathView element);
-  void leave(XmlPathView element, const XmlResultSet::Match& match);
+  void leave(XmlPathView element, const XmlMatch& match);
 
   /// Copies the rest of the document.
   void finish() { output_ += rest_; }
