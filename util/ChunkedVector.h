@@ -9,23 +9,31 @@ namespace quelt::util {
 
 /// A sequence that grows in chunks: its elements stay where they are, and growing copies none of them. The chunks
 /// double in size up to `kMaxChunk` elements, so that a small one holds little and a large one at most a chunk of room
-/// to spare. An empty one holds no memory.
+/// to spare, which `shrinkToFit` gives back. An empty one holds no memory.
 template <class T>
 class ChunkedVector {
  public:
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return chunks_.empty() ? first_.size() : startOf(chunks_.size()) + chunks_.back().size(); }
+  bool empty() const { return first_.empty(); }
 
-  T& operator[](std::size_t index) { return at(chunks_, index); }
-  const T& operator[](std::size_t index) const { return at(chunks_, index); }
+  T& operator[](std::size_t index) { return at(*this, index); }
+  const T& operator[](std::size_t index) const { return at(*this, index); }
 
   T& push_back(T value) {
-    if (chunks_.empty() || chunks_.back().size() == chunks_.back().capacity()) {
-      const std::size_t capacity = capacityOf(chunks_.size());
-      chunks_.emplace_back().reserve(capacity);
+    std::vector<T>& last = chunks_.empty() ? first_ : chunks_.back();
+    if (last.size() == capacityOf(chunks_.size())) {
+      chunks_.emplace_back().reserve(capacityOf(chunks_.size()));
+      return chunks_.back().emplace_back(std::move(value));
     }
-    ++size_;
-    return chunks_.back().emplace_back(std::move(value));
+    // Also after `shrinkToFit`.
+    if (last.size() == last.capacity()) last.reserve(capacityOf(chunks_.size()));
+    return last.emplace_back(std::move(value));
+  }
+
+  /// Moves the elements of the last chunk, which is then no larger than they need; it grows again when needed.
+  void shrinkToFit() {
+    (chunks_.empty() ? first_ : chunks_.back()).shrink_to_fit();
+    chunks_.shrink_to_fit();
   }
 
  private:
@@ -39,14 +47,23 @@ class ChunkedVector {
     return chunk == 0 ? kFirstChunk : kFirstChunk << (chunk - 1);
   }
 
-  static auto& at(auto& chunks, std::size_t index) {
-    if (index >= kMaxChunk) return chunks[index / kMaxChunk + kDoublings][index % kMaxChunk];
-    const auto chunk = static_cast<std::size_t>(std::bit_width(index / kFirstChunk));
-    return chunks[chunk][index - (chunk == 0 ? 0 : kFirstChunk << (chunk - 1))];
+  /// The index of the chunk's first element.
+  static std::size_t startOf(std::size_t chunk) {
+    if (chunk > kDoublings) return kMaxChunk * (chunk - kDoublings);
+    return chunk == 0 ? 0 : kFirstChunk << (chunk - 1);
   }
 
+  static auto& at(auto& self, std::size_t index) {
+    const std::size_t chunk = index >= kMaxChunk ? index / kMaxChunk + kDoublings
+                                                 : static_cast<std::size_t>(std::bit_width(index / kFirstChunk));
+    auto& elements = chunk == 0 ? self.first_ : self.chunks_[chunk - 1];
+    return elements[index - startOf(chunk)];
+  }
+
+  /// Most sequences need no more than the first, which is therefore held apart.
+  std::vector<T> first_;
+  /// Those after the first.
   std::vector<std::vector<T>> chunks_;
-  std::size_t size_ = 0;
 };
 
 }  // namespace quelt::util

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "comp/queltyxo2/data/YXOErklDaten.h"
 #include "comp/queltyxo2/services/PluginInfo.h"
 #include "comp/queltyxo2/services/SelectListService.h"
@@ -49,9 +51,9 @@ TEST_F(TransferDocumentTest, FillsEachBlockFromItsHeaderAndUserData) {
     </Nutzdatenblock>)"),
             kOk);
   const auto header = [](const YXODaten& b) {
-    return std::vector{b.getNutzdatenTicket(), b.getHeaderVersion(),  b.getNutzdatenVersion(),
-                       b.getNutzdatenArt(),    b.getEmpfaengerId(),   b.getEmpfaenger(),
-                       b.getProduktName(),     b.getProduktVersion(), b.getDatenLieferant()};
+    return std::vector<std::string_view>{b.getNutzdatenTicket(), b.getHeaderVersion(),  b.getNutzdatenVersion(),
+                                         b.getNutzdatenArt(),    b.getEmpfaengerId(),   b.getEmpfaenger(),
+                                         b.getProduktName(),     b.getProduktVersion(), b.getDatenLieferant()};
   };
   EXPECT_THAT(header(block(0)), ElementsAre("", "", "1", "Hof", "", "", "", "", ""));
   EXPECT_THAT(header(block(1)), ElementsAre("A&B", "11", "2023", "Ernte", "F", " 9198", "P", "2", "D"));
@@ -225,6 +227,25 @@ TEST_F(TransferDocumentTest, HandsOverTheDataPartAsItStands) {
             "\r\n<Nutzdatenblock xmlns:f='urn:f'><Nutzdaten><h:Hof version='1' g:x='&amp;'><!--c--><h:Name>N</h:Name>"
             "</h:Hof></Nutzdaten></Nutzdatenblock>");
   EXPECT_THAT(log, Contains(StartsWith("4 Einlesefehler: Code ungueltigeAttributeVorhanden;")));
+}
+
+// A document of a few megabytes may hold tens of thousands of blocks of a few bytes, all kept until the result is
+// written: each must cost little more than its size, rather than the room for the many fields of a large one.
+TEST_F(TransferDocumentTest, ABlockOfAFewBytesKeepsLittleMemory) {
+  constexpr std::size_t kBlocks = 2000;
+  std::string blocks;
+  for (std::size_t i = 0; i < kBlocks; ++i) {
+    blocks += "<Nutzdatenblock><NutzdatenHeader version='11'><NutzdatenTicket>" + std::to_string(i) +
+              "</NutzdatenTicket><Empfaenger id='F'>9198</Empfaenger></NutzdatenHeader>"
+              "<Nutzdaten><Unbekannt version='1'/></Nutzdaten></Nutzdatenblock>";
+  }
+  document = "<Torvel><DatenTeil>" + blocks + "</DatenTeil></Torvel>";
+  const host::LogScope quiet(iface::LogLevel::kError, [](iface::LogLevel, std::string_view) {});
+  const rules::IMetaDataValidierung& meta = testMeta();
+  const std::size_t before = mallinfo2().uordblks;
+  ASSERT_EQ(readNutzdaten(hostContext, reading.emplace(document), reader, BlockKind::kPlain, &meta), kOk);
+  EXPECT_EQ(block(kBlocks - 1).getUnread().size(), 1);
+  EXPECT_LT((mallinfo2().uordblks - before) / kBlocks, 1024);
 }
 
 class SelectListTest : public HostedTest {

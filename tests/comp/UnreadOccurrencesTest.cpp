@@ -41,7 +41,8 @@ TEST(UnreadOccurrencesTest, WalksInTheOrderOfIdentifiers) {
   EXPECT_THROW(occurrences.add(rules::RtExternalIdentifier("/A", {}, rules::kKeinUsb)), std::invalid_argument);
 }
 
-// Against a map of identifiers, with paths and indexes that share much or little, in any order.
+// Against a map of identifiers, with paths and indexes that share much or little, in any order, also after giving
+// back the room kept for more.
 TEST(UnreadOccurrencesTest, AgreesWithAnOrderedSet) {
   const std::vector<std::string> segments = {"", "A", "A-B", "A.B", "AB", "B", "Ä", "Ebene-mit-langem-Namen"};
   std::mt19937 random(20231);
@@ -66,6 +67,8 @@ TEST(UnreadOccurrencesTest, AgreesWithAnOrderedSet) {
       ASSERT_EQ(occurrences.add(identifier), expected.insert(identifier).second) << identifier.getPfad();
       const YXOIdentifier probe = someIdentifier();
       ASSERT_EQ(occurrences.contains(probe), expected.contains(probe)) << probe.getPfad();
+      // As a block does once it is read, and then perhaps gets more.
+      if (pick(100) == 0) occurrences.shrinkToFit();
     }
     ASSERT_EQ(walked(occurrences), std::vector(expected.begin(), expected.end()));
     for (const std::string& name : segments) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "tests/e2e/ModuleTest.h"
 #include "tests/support/Repeat.h"
@@ -11,7 +12,9 @@ namespace quelt::test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::Pair;
 
 struct CostlyShape {
   std::string name;
@@ -96,6 +99,63 @@ TEST_F(CostlyShapes, KeepTheirVerdictListedFindingsAndLog) {
     EXPECT_EQ(countStartingWith(infos.lines, "Unbekanntes Feld \"/Anmeldungssteuern/Steuerfall/"),
               shape.unknownFieldLines);
   }
+}
+
+// Blocks of a few bytes, each a little different, as a document of a few megabytes holds by the ten thousand.
+TEST_F(CostlyShapes, ManySmallBlocksKeepTheirVerdictListedFindingsAndLog) {
+  const std::string anmeldung =
+      "<Anmeldungssteuern xmlns=\"http://quelt.example/torvel/torvelanmeldung/ustva/v2023\" "
+      "version=\"2023\">";
+  const std::string userData[] = {
+      "<a version=\"2023\"/>",
+      anmeldung + "<Unbekannt/></Anmeldungssteuern>",
+      anmeldung +
+          "<Steuerfall><Umsatzsteuervoranmeldung><Kz09>1</Kz09><Kz09>2</Kz09></Umsatzsteuervoranmeldung>"
+          "</Steuerfall></Anmeldungssteuern>",
+      anmeldung +
+          "<Steuerfall><Dauerfristverlaengerung><Jahr>2023</Jahr></Dauerfristverlaengerung></Steuerfall>"
+          "</Anmeldungssteuern>",
+      anmeldung + "<Erstellungsdatum>20230401</Erstellungsdatum></Anmeldungssteuern>",
+  };
+  std::string blocks;
+  for (std::size_t ticket = 1; ticket <= 40; ++ticket) {
+    blocks += "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + std::to_string(ticket) +
+              "</NutzdatenTicket><Empfaenger id=\"F\">9143</Empfaenger></NutzdatenHeader><Nutzdaten>" +
+              userData[ticket % std::size(userData)] + "</Nutzdaten></Nutzdatenblock>";
+  }
+  const RecordedLog infos(iface::LogLevel::kInfo);
+  const host::Outcome outcome =
+      check("<Torvel xmlns=\"http://quelt.example/torvel/v11\"><DatenTeil>" + blocks + "</DatenTeil></Torvel>");
+  EXPECT_EQ(codeOf(outcome), 610001002);
+  EXPECT_THAT(textsOf("FachlicheFehlerId", outcome.resultDocument),
+              ElementsAre("feldUnbekannt", "110085074", "110085075", "110085076", "110085077", "110085078", "110085099",
+                          "stringFalschesMuster", "zuGrosseZeile", "110085074", "110085075", "110085076", "110085077",
+                          "110085078", "110085074", "110085075", "110085076", "110085077", "110085078", "110085044"));
+  EXPECT_THAT(
+      textsOf("Nutzdatenticket", outcome.resultDocument),
+      ElementsAre("1", "1", "1", "1", "1", "1", "1", "2", "2", "2", "2", "2", "2", "2", "3", "3", "3", "3", "3", "3"));
+  const std::string steuerfall = "/Anmeldungssteuern[1]/Steuerfall[1]";
+  const std::vector<std::string> fields = textsOf("Feldidentifikator", outcome.resultDocument);
+  ASSERT_EQ(fields.size(), 20);
+  EXPECT_EQ(fields[0], "/Anmeldungssteuern[1]/Unbekannt[1]");
+  EXPECT_EQ(fields[6], steuerfall + "/Dauerfristverlaengerung[1]/Steuernummer[1]");
+  EXPECT_EQ(fields[8], steuerfall + "/Umsatzsteuervoranmeldung[1]/Kz09[2]");
+  EXPECT_EQ(
+      textsOf("Text", outcome.resultDocument)[0],
+      "Das Feld '$/Torvel[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]/Anmeldungssteuern[1]/Unbekannt[1]$' wird "
+      "im angegebenen Veranlagungszeitraum bzw. bei der angegebenen Veranlagungsart nicht unterstützt.");
+  std::map<std::string, int> lines;
+  for (const std::string& line : infos.lines) ++lines[line];
+  const std::string unknown =
+      "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.";
+  EXPECT_THAT(lines, ElementsAre(Pair("Es wurden 5 Plausibilisierungsfehler gefunden", 8),
+                                 Pair("Es wurden 7 Plausibilisierungsfehler gefunden", 32),
+                                 Pair("Feld fuer Kennzahl 09 ist nicht korrekt formatiert", 8),
+                                 Pair("Lese DatenTeil...", 1), Pair("Lese mit YXO-XML Reader", 40),
+                                 Pair("Unbekanntes Feld \"/Anmeldungssteuern/Unbekannt" + unknown, 8),
+                                 Pair("Unbekanntes Feld \"/a" + unknown, 8),
+                                 Pair("{{ Einstieg >>quelt::yxo2::readNutzdaten<<", 1),
+                                 Pair("}} Ausstieg >>quelt::yxo2::readNutzdaten<<", 1)));
 }
 
 }  // namespace

@@ -7,13 +7,15 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "comp/queltyxo2/data/IdentifierTexts.h"
 #include "comp/queltyxo2/data/YXOIdentifier.h"
 
 namespace quelt::yxo2 {
 
 /// Keeps each identifier once, and each path once for all the identifiers that have it. The blocks of a document have
 /// much the same fields, and the rows of a field the same path: a path of their own for each would be most of their
-/// memory. Used by one thread at a time.
+/// memory. It also builds the texts of the paths that their findings name, on the text before, since blocks are
+/// checked one after the other. Used by one thread at a time.
 class IdentifierPool {
  public:
   const YXOIdentifier& get(const rules::IIdentifier& identifier) {
@@ -21,6 +23,9 @@ class IdentifierPool {
     if (next != identifiers_.end() && *next == identifier) return *next;
     return *identifiers_.emplace_hint(next, pfad(identifier.getPfad()), identifier.getIndizes(), identifier.getUsb());
   }
+
+  /// Findings ask for the texts of paths in their order.
+  PfadMitIndizes& pfadTexte() { return pfadTexte_; }
 
  private:
   std::shared_ptr<const std::string> pfad(const std::string& text) {
@@ -34,6 +39,7 @@ class IdentifierPool {
   std::set<YXOIdentifier, std::less<>> identifiers_;
   /// The keys view the paths that they map to.
   std::unordered_map<std::string_view, std::shared_ptr<const std::string>> pfade_;
+  PfadMitIndizes pfadTexte_;
 };
 
 }  // namespace quelt::yxo2

@@ -1,6 +1,7 @@
 #include "comp/queltyxo2/data/UnreadOccurrences.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "util/Strings.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr std::size_t kFewChildren = 64;
 
 int threeWay(int left, int right) { return (left > right) - (left < right); }
+
+NodeIndex::Hash hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
 /// Calls `visit` with each text between the slashes, the empty ones included.
 void forEachSegment(std::string_view pfad, auto&& visit) {
@@ -69,6 +72,18 @@ bool UnreadOccurrences::hasBelowRoot(std::string_view name) const {
   return element && paths_[*element].firstChild != kNone;
 }
 
+void UnreadOccurrences::shrinkToFit() {
+  names_.shrink_to_fit();
+  nameEnds_.shrink_to_fit();
+  nameIds_.shrinkToFit([this](std::uint32_t name) { return hashOf(nameAt(name)); });
+  paths_.shrinkToFit();
+  indexes_.shrinkToFit();
+  entries_.shrinkToFit();
+  pathChildren_.shrinkToFit([this](std::uint32_t path) { return pathKey(path); });
+  indexChildren_.shrinkToFit([this](std::uint32_t node) { return indexKey(node); });
+  lastAdded_.reset();
+}
+
 bool UnreadOccurrences::operator==(const UnreadOccurrences& other) const {
   if (size() != other.size()) return false;
   for (Cursor own = walk(), theirs = other.walk(); !own.atEnd(); own.next(), theirs.next()) {
@@ -79,15 +94,21 @@ bool UnreadOccurrences::operator==(const UnreadOccurrences& other) const {
 
 // Paths.
 
+std::string_view UnreadOccurrences::nameAt(std::uint32_t name) const {
+  const std::uint32_t start = name == 0 ? 0 : nameEnds_[name - 1];
+  return std::string_view(names_).substr(start, nameEnds_[name] - start);
+}
+
 std::optional<std::uint32_t> UnreadOccurrences::findName(std::string_view name) const {
-  const auto known = nameIds_.find(std::string(name));
-  return known != nameIds_.end() ? std::optional(known->second) : std::nullopt;
+  return nameIds_.find(hashOf(name), [&](std::uint32_t known) { return nameAt(known) == name; });
 }
 
 std::uint32_t UnreadOccurrences::nameOf(std::string_view name) {
   if (const std::optional<std::uint32_t> known = findName(name)) return *known;
-  const auto id = static_cast<std::uint32_t>(names_.size());
-  nameIds_.emplace(names_.emplace_back(name), id);
+  const auto id = static_cast<std::uint32_t>(nameEnds_.size());
+  names_ += name;
+  nameEnds_.push_back(static_cast<std::uint32_t>(names_.size()));
+  nameIds_.insert(hashOf(name), id, [this](std::uint32_t known) { return hashOf(nameAt(known)); });
   return id;
 }
 
@@ -102,27 +123,29 @@ std::optional<std::uint32_t> UnreadOccurrences::findPath(std::string_view pfad) 
 }
 
 std::uint32_t UnreadOccurrences::pathOf(std::string_view pfad) {
-  if (!lastPathNodes_.empty() && pfad == lastPfad_) return lastPathNodes_.back();
+  LastAdded& last = lastAdded_.make();
+  if (!last.pathNodes.empty() && pfad == last.pfad) return last.pathNodes.back();
   // A segment that ends at a slash which both paths share is the same in both.
-  const std::size_t shared = util::commonPrefixLength(pfad, lastPfad_);
-  const auto kept = static_cast<std::size_t>(std::ranges::lower_bound(lastPathEnds_, shared) - lastPathEnds_.begin());
-  lastPathNodes_.resize(kept);
-  lastPathEnds_.resize(kept);
-  std::uint32_t node = kept == 0 ? kRoot : lastPathNodes_.back();
-  const std::size_t rest = kept == 0 ? 0 : lastPathEnds_.back() + 1;
+  const std::size_t shared = util::commonPrefixLength(pfad, last.pfad);
+  const auto kept = static_cast<std::size_t>(std::ranges::lower_bound(last.pathEnds, shared) - last.pathEnds.begin());
+  last.pathNodes.resize(kept);
+  last.pathEnds.resize(kept);
+  std::uint32_t node = kept == 0 ? kRoot : last.pathNodes.back();
+  const std::size_t rest = kept == 0 ? 0 : last.pathEnds.back() + 1;
   forEachSegment(pfad.substr(rest), [&](std::string_view segment) {
     node = childOf(node, nameOf(segment));
-    lastPathNodes_.push_back(node);
-    lastPathEnds_.push_back(static_cast<std::size_t>(segment.data() - pfad.data()) + segment.size());
+    last.pathNodes.push_back(node);
+    last.pathEnds.push_back(static_cast<std::size_t>(segment.data() - pfad.data()) + segment.size());
     return true;
   });
-  lastPfad_.assign(pfad);
+  last.pfad.assign(pfad);
   return node;
 }
 
 std::optional<std::uint32_t> UnreadOccurrences::findChild(std::uint32_t parent, std::uint32_t name) const {
   if (paths_[parent].childrenIndexed) {
-    return pathChildren_.find(NodeIndex::keyOf(parent, name), [this](std::uint32_t path) { return pathKey(path); });
+    const NodeIndex::Hash key = NodeIndex::keyOf(parent, name);
+    return pathChildren_.find(key, [&](std::uint32_t path) { return pathKey(path) == key; });
   }
   for (std::uint32_t child = paths_[parent].firstChild; child != kNone; child = paths_[child].nextSibling) {
     if (paths_[child].name == name) return child;
@@ -166,25 +189,26 @@ std::optional<std::uint32_t> UnreadOccurrences::findLeadingIndexes(const rules::
 
 std::uint32_t UnreadOccurrences::leadingIndexesOf(const rules::IIdentifier& identifier) {
   const std::vector<int>& indizes = identifier.getIndizes();
-  leadingIndexes_.assign(1, identifier.getUsb());
-  leadingIndexes_.insert(leadingIndexes_.end(), indizes.begin(), indizes.end() - 1);
-  const std::vector<int>& leading = leadingIndexes_;
-  const auto kept = static_cast<std::size_t>(std::ranges::mismatch(leading, lastLeadingIndexes_).in1 - leading.begin());
-  if (kept != leading.size() || kept != lastLeadingIndexes_.size()) {
-    lastIndexNodes_.resize(kept);
-    std::uint32_t node = kept == 0 ? kRoot : lastIndexNodes_.back();
+  LastAdded& last = lastAdded_.make();
+  last.nextLeadingIndexes.assign(1, identifier.getUsb());
+  last.nextLeadingIndexes.insert(last.nextLeadingIndexes.end(), indizes.begin(), indizes.end() - 1);
+  const std::vector<int>& leading = last.nextLeadingIndexes;
+  const auto kept = static_cast<std::size_t>(std::ranges::mismatch(leading, last.leadingIndexes).in1 - leading.begin());
+  if (kept != leading.size() || kept != last.leadingIndexes.size()) {
+    last.indexNodes.resize(kept);
+    std::uint32_t node = kept == 0 ? kRoot : last.indexNodes.back();
     for (auto index = leading.begin() + static_cast<std::ptrdiff_t>(kept); index != leading.end(); ++index) {
       node = indexChildOf(node, *index);
-      lastIndexNodes_.push_back(node);
+      last.indexNodes.push_back(node);
     }
-    leadingIndexes_.swap(lastLeadingIndexes_);
+    last.nextLeadingIndexes.swap(last.leadingIndexes);
   }
-  return lastIndexNodes_.back();
+  return last.indexNodes.back();
 }
 
 std::optional<std::uint32_t> UnreadOccurrences::findIndexChild(std::uint32_t parent, int value) const {
-  return indexChildren_.find(NodeIndex::keyOf(parent, static_cast<std::uint32_t>(value)),
-                             [this](std::uint32_t node) { return indexKey(node); });
+  const NodeIndex::Hash key = NodeIndex::keyOf(parent, static_cast<std::uint32_t>(value));
+  return indexChildren_.find(key, [&](std::uint32_t node) { return indexKey(node) == key; });
 }
 
 std::uint32_t UnreadOccurrences::indexChildOf(std::uint32_t parent, int value) {
@@ -195,7 +219,7 @@ std::uint32_t UnreadOccurrences::indexChildOf(std::uint32_t parent, int value) {
   return id;
 }
 
-NodeIndex::Key UnreadOccurrences::indexKey(std::uint32_t node) const {
+NodeIndex::Hash UnreadOccurrences::indexKey(std::uint32_t node) const {
   return NodeIndex::keyOf(indexes_[node].parent, static_cast<std::uint32_t>(indexes_[node].value));
 }
 
@@ -251,8 +275,7 @@ void UnreadOccurrences::sortSiblings() const {
       children.push_back(child);
     }
     if (children.size() < 2) continue;
-    std::ranges::sort(children, {},
-                      [this](std::uint32_t child) -> const std::string& { return names_[paths_[child].name]; });
+    std::ranges::sort(children, {}, [this](std::uint32_t child) { return nameAt(paths_[child].name); });
     paths_[node].firstChild = children.front();
     for (std::size_t next = 1; next <= children.size(); ++next) {
       paths_[children[next - 1]].nextSibling = next < children.size() ? children[next] : kNone;
@@ -264,8 +287,8 @@ void UnreadOccurrences::sortSiblings() const {
 // "A" comes before "A-B" and "A.B", and those before "A/B", because '-' and '.' sort before the slash: so the paths
 // below a node may come after some of the siblings that follow it.
 bool UnreadOccurrences::belowComesFirst(std::uint32_t earlier, std::uint32_t later) const {
-  const std::string& below = names_[paths_[earlier].name];
-  const std::string& own = names_[paths_[later].name];
+  const std::string_view below = nameAt(paths_[earlier].name);
+  const std::string_view own = nameAt(paths_[later].name);
   return !own.starts_with(below) || static_cast<unsigned char>('/') < static_cast<unsigned char>(own[below.size()]);
 }
 
@@ -341,7 +364,7 @@ std::optional<std::uint32_t> UnreadOccurrences::Cursor::nextPath() {
 void UnreadOccurrences::Cursor::pfadOf(std::uint32_t child) {
   pfadText_.resize(levels_.back().pfadLength);
   if (levels_.size() > 1) pfadText_ += '/';
-  pfadText_ += occurrences_->names_[occurrences_->paths_[child].name];
+  pfadText_ += occurrences_->nameAt(occurrences_->paths_[child].name);
 }
 
 void UnreadOccurrences::Cursor::build() {

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "comp/queltyxo2/data/NodeIndex.h"
 #include "comp/queltyxo2/data/YXOIdentifier.h"
 #include "util/ChunkedVector.h"
+#include "util/Lazy.h"
 
 namespace quelt::yxo2 {
 
@@ -71,6 +71,9 @@ class UnreadOccurrences {
   std::size_t size() const { return entries_.size(); }
   /// Whether an occurrence lies below the top-level element of this name.
   bool hasBelowRoot(std::string_view name) const;
+  /// Gives back the room that is kept for adding more, until more are added: a block keeps its occurrences for the
+  /// whole request.
+  void shrinkToFit();
 
   Cursor walk() const { return Cursor(*this); }
 
@@ -116,8 +119,8 @@ class UnreadOccurrences {
   std::uint32_t leadingIndexesOf(const rules::IIdentifier& identifier);
   std::optional<std::uint32_t> findIndexChild(std::uint32_t parent, int value) const;
   std::uint32_t indexChildOf(std::uint32_t parent, int value);
-  NodeIndex::Key pathKey(std::uint32_t path) const { return NodeIndex::keyOf(paths_[path].parent, paths_[path].name); }
-  NodeIndex::Key indexKey(std::uint32_t node) const;
+  NodeIndex::Hash pathKey(std::uint32_t path) const { return NodeIndex::keyOf(paths_[path].parent, paths_[path].name); }
+  NodeIndex::Hash indexKey(std::uint32_t node) const;
 
   int compare(const Entry& left, const Entry& right) const;
   /// Where the entry is, or else the one it would follow, if any.
@@ -130,9 +133,25 @@ class UnreadOccurrences {
   /// The way down to `node` from the deepest node that it shares with `known`, which is cut to those it shares.
   std::vector<std::uint32_t> stepsDown(std::uint32_t node, std::vector<std::uint32_t>& known) const;
 
-  /// A block has few different names.
-  std::vector<std::string> names_;
-  std::unordered_map<std::string, std::uint32_t> nameIds_;
+  /// What was added last, with its nodes: the next one mostly shares a good part of it. Only adding needs it.
+  struct LastAdded {
+    std::string pfad;
+    /// One for each segment, and where it ends in the path.
+    std::vector<std::uint32_t> pathNodes;
+    std::vector<std::size_t> pathEnds;
+    std::vector<int> leadingIndexes;
+    std::vector<std::uint32_t> indexNodes;
+    /// The next leading indexes, which then become the last.
+    std::vector<int> nextLeadingIndexes;
+  };
+
+  std::string_view nameAt(std::uint32_t name) const;
+
+  // A block has few different names, each kept once, one after the other.
+  std::string names_;
+  /// Where each name ends in `names_`.
+  std::vector<std::uint32_t> nameEnds_;
+  NodeIndex nameIds_;
   // Empty until the first occurrence comes, and then with their roots first: most blocks have none. A walk settles the
   // order of siblings.
   mutable util::ChunkedVector<PathNode> paths_;
@@ -142,16 +161,7 @@ class UnreadOccurrences {
   NodeIndex pathChildren_;
   /// The children of every index node.
   NodeIndex indexChildren_;
-
-  // The last path and leading indexes that were added, with their nodes: the next ones mostly share a good part.
-  std::string lastPfad_;
-  /// One for each segment, and where it ends in the path.
-  std::vector<std::uint32_t> lastPathNodes_;
-  std::vector<std::size_t> lastPathEnds_;
-  std::vector<int> lastLeadingIndexes_;
-  /// The next ones, which then become the last.
-  std::vector<int> leadingIndexes_;
-  std::vector<std::uint32_t> lastIndexNodes_;
+  util::Lazy<LastAdded> lastAdded_;
 
   mutable bool siblingsSorted_ = true;
 };

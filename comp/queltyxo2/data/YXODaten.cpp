@@ -14,41 +14,52 @@ std::string YXODaten::getWert(const rules::IIdentifier& identifier) const {
 
 bool YXODaten::hasWert(const rules::IIdentifier& identifier) const {
   requireIndizes(identifier);
-  return felder_.contains(identifier) || unread_.contains(identifier);
+  return felder_.contains(identifier) || getUnread().contains(identifier);
 }
 
 void YXODaten::setWert(const rules::IIdentifier& identifier, const std::string& wert) {
   if (isUnread(identifier)) {
-    unread_.add(identifier);
+    unread_.make().add(identifier);
   } else {
     felder_.insert_or_assign(keyFor(identifier), wert);
   }
 }
 
 bool YXODaten::insertWert(const rules::IIdentifier& identifier, const std::string& wert) {
-  return isUnread(identifier) ? unread_.add(identifier) : felder_.try_emplace(keyFor(identifier), wert).second;
+  return isUnread(identifier) ? unread_.make().add(identifier) : felder_.try_emplace(keyFor(identifier), wert).second;
 }
 
 std::string YXODaten::getPfadText(const rules::IIdentifier& identifier) const {
-  return basePath_ + pfadTexte_.of(identifier);
+  std::string text(texts_[kBasePath]);
+  return text += identifierPool_ ? identifierPool_->pfadTexte().of(identifier) : pfadMitIndizes(identifier);
 }
 
 bool YXODaten::enthaeltWurzel(std::string_view name) const {
   const auto below = [name](const auto& feld) { return erstesPfadsegment(feld.first) == name; };
-  return std::ranges::any_of(felder_, below) || unread_.hasBelowRoot(name);
+  return std::ranges::any_of(felder_, below) || getUnread().hasBelowRoot(name);
+}
+
+const UnreadOccurrences& YXODaten::getUnread() const {
+  static const UnreadOccurrences kNone;
+  return unread_.get() != nullptr ? *unread_.get() : kNone;
 }
 
 std::unique_ptr<rules::IDatenIterator> YXODaten::createIterator() const {
-  return std::make_unique<YXODatenIterator>(felder_, unread_);
+  return std::make_unique<YXODatenIterator>(felder_, getUnread());
 }
 
 std::unique_ptr<iface::IPrintDatenIterator> YXODaten::createPrintIterator() const {
   return std::make_unique<YXODatenIterator>(felder_.begin(), felder_.end());
 }
 
+void YXODaten::shrinkToFit() {
+  texts_.shrinkToFit();
+  if (UnreadOccurrences* unread = unread_.get()) unread->shrinkToFit();
+}
+
 void YXODaten::dump() const {
-  logDebug("YXODaten  Nutzdaten mit ", felder_.size() + unread_.size(), " Feldern.");
-  for (YXODatenIterator feld(felder_, unread_); feld.hasNext(); feld.next()) {
+  logDebug("YXODaten  Nutzdaten mit ", felder_.size() + getUnread().size(), " Feldern.");
+  for (YXODatenIterator feld(felder_, getUnread()); feld.hasNext(); feld.next()) {
     const YXOIdentifier& identifier = feld.getIdentifier();
     std::string indizes;
     for (const int index : identifier.getIndizes()) {
@@ -61,8 +72,10 @@ void YXODaten::dump() const {
 }
 
 bool YXODaten::operator==(const YXODaten& other) const {
-  return felder_ == other.felder_ && unread_ == other.unread_ && basePath_ == other.basePath_ &&
-         header_ == other.header_;
+  for (std::size_t text = 0; text < kAnhaengeVersion; ++text) {
+    if (texts_[text] != other.texts_[text]) return false;
+  }
+  return nutzdatenTicket_ == other.nutzdatenTicket_ && felder_ == other.felder_ && getUnread() == other.getUnread();
 }
 
 YXOIdentifier YXODaten::keyFor(const rules::IIdentifier& identifier) {

@@ -8,9 +8,10 @@
 
 #include "comp/queltyxo2/data/IYXODaten.h"
 #include "comp/queltyxo2/data/IdentifierPool.h"
-#include "comp/queltyxo2/data/IdentifierTexts.h"
 #include "comp/queltyxo2/data/YXODatenIterator.h"
 #include "runtime/base/interfaces/IMetaDataValidierung.h"
+#include "util/Lazy.h"
+#include "util/PackedTexts.h"
 
 namespace quelt::yxo2 {
 
@@ -18,11 +19,11 @@ namespace quelt::yxo2 {
 /// with `std::invalid_argument`.
 class YXODaten : public IYXODaten {
  public:
-  /// One of the getters of the header's texts.
-  using HeaderAccessor = const std::string& (YXODaten::*)() const;
+  /// One of the getters of the header's texts but the ticket.
+  using HeaderAccessor = std::string_view (YXODaten::*)() const;
 
   /// `basePath` is where the user data lie in the transfer document.
-  explicit YXODaten(std::string basePath = "") : basePath_(std::move(basePath)) {}
+  explicit YXODaten(std::string_view basePath = "") { texts_.set(kBasePath, basePath); }
 
   // Fields.
 
@@ -49,39 +50,43 @@ class YXODaten : public IYXODaten {
   const FeldMap& getFelder() const { return felder_; }
   void setFelder(FeldMap felder) { felder_ = std::move(felder); }
   /// The occurrences that are kept without their values.
-  const UnreadOccurrences& getUnread() const { return unread_; }
+  const UnreadOccurrences& getUnread() const;
   /// Every occurrence, also those kept without their values, which read as empty.
   std::unique_ptr<rules::IDatenIterator> createIterator() const override;
   /// The occurrences that are kept with their values, whose identifiers live as long as the block.
   std::unique_ptr<iface::IPrintDatenIterator> createPrintIterator() const;
 
-  // The header, as it stands in the document.
+  // The header, as it stands in the document. Texts but the ticket are valid until the next change of one of them.
 
-  const std::string& getNutzdatenTicket() const override { return header_.nutzdatenTicket; }
-  const std::string& getHeaderVersion() const { return header_.headerVersion; }
-  const std::string& getNutzdatenVersion() const { return header_.nutzdatenVersion; }
-  const std::string& getNutzdatenArt() const { return header_.nutzdatenArt; }
-  const std::string& getEmpfaengerId() const { return header_.empfaengerId; }
-  const std::string& getEmpfaenger() const { return header_.empfaenger; }
-  const std::string& getProduktName() const { return header_.produktName; }
-  const std::string& getProduktVersion() const { return header_.produktVersion; }
-  const std::string& getDatenLieferant() const { return header_.datenLieferant; }
-  const std::string& getAnhaengeVersion() const { return anhaengeVersion_; }
+  const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
+  std::string_view getHeaderVersion() const { return texts_[kHeaderVersion]; }
+  std::string_view getNutzdatenVersion() const { return texts_[kNutzdatenVersion]; }
+  std::string_view getNutzdatenArt() const { return texts_[kNutzdatenArt]; }
+  std::string_view getEmpfaengerId() const { return texts_[kEmpfaengerId]; }
+  std::string_view getEmpfaenger() const { return texts_[kEmpfaenger]; }
+  std::string_view getProduktName() const { return texts_[kProduktName]; }
+  std::string_view getProduktVersion() const { return texts_[kProduktVersion]; }
+  std::string_view getDatenLieferant() const { return texts_[kDatenLieferant]; }
+  std::string_view getAnhaengeVersion() const { return texts_[kAnhaengeVersion]; }
   const std::vector<std::string>& getZusatzInfos() const { return zusatzInfos_; }
 
-  void setNutzdatenTicket(std::string text) { header_.nutzdatenTicket = std::move(text); }
-  void setHeaderVersion(std::string text) { header_.headerVersion = std::move(text); }
-  void setNutzdatenVersion(std::string text) { header_.nutzdatenVersion = std::move(text); }
-  void setNutzdatenArt(std::string text) { header_.nutzdatenArt = std::move(text); }
-  void setEmpfaengerId(std::string text) { header_.empfaengerId = std::move(text); }
-  void setEmpfaenger(std::string text) { header_.empfaenger = std::move(text); }
-  void setProduktName(std::string text) { header_.produktName = std::move(text); }
-  void setProduktVersion(std::string text) { header_.produktVersion = std::move(text); }
-  void setDatenLieferant(std::string text) { header_.datenLieferant = std::move(text); }
-  void setAnhaengeVersion(std::string text) { anhaengeVersion_ = std::move(text); }
+  void setNutzdatenTicket(std::string_view text) { nutzdatenTicket_ = text; }
+  void setHeaderVersion(std::string_view text) { texts_.set(kHeaderVersion, text); }
+  void setNutzdatenVersion(std::string_view text) { texts_.set(kNutzdatenVersion, text); }
+  void setNutzdatenArt(std::string_view text) { texts_.set(kNutzdatenArt, text); }
+  void setEmpfaengerId(std::string_view text) { texts_.set(kEmpfaengerId, text); }
+  void setEmpfaenger(std::string_view text) { texts_.set(kEmpfaenger, text); }
+  void setProduktName(std::string_view text) { texts_.set(kProduktName, text); }
+  void setProduktVersion(std::string_view text) { texts_.set(kProduktVersion, text); }
+  void setDatenLieferant(std::string_view text) { texts_.set(kDatenLieferant, text); }
+  void setAnhaengeVersion(std::string_view text) { texts_.set(kAnhaengeVersion, text); }
   void addZusatzInfo(std::string text) { zusatzInfos_.push_back(std::move(text)); }
   /// Replaces all texts at once, without the room to spare that adding them one by one leaves.
   void setZusatzInfos(std::vector<std::string> texts) { zusatzInfos_ = std::move(texts); }
+
+  /// Gives back the room that is kept for adding more, until more are added: the blocks of a document are kept for
+  /// the whole request.
+  void shrinkToFit();
 
   /// Logs the fields' identifiers, but no values.
   virtual void dump() const;
@@ -90,31 +95,32 @@ class YXODaten : public IYXODaten {
   bool operator==(const YXODaten& other) const;
 
  private:
-  struct Header {
-    std::string nutzdatenTicket;
-    std::string headerVersion;
-    std::string nutzdatenVersion;
-    std::string nutzdatenArt;
-    std::string empfaengerId;
-    std::string empfaenger;
-    std::string produktName;
-    std::string produktVersion;
-    std::string datenLieferant;
-
-    bool operator==(const Header&) const = default;
+  /// The texts but the ticket, which the host's interface needs as a string of its own. Equality counts those before
+  /// the attachments' version.
+  enum Text : std::size_t {
+    kBasePath,
+    kHeaderVersion,
+    kNutzdatenVersion,
+    kNutzdatenArt,
+    kEmpfaengerId,
+    kEmpfaenger,
+    kProduktName,
+    kProduktVersion,
+    kDatenLieferant,
+    kAnhaengeVersion,
+    kTextCount
   };
 
   YXOIdentifier keyFor(const rules::IIdentifier& identifier);
   bool isUnread(const rules::IIdentifier& identifier) const;
 
-  std::string basePath_;
-  /// Findings ask for the texts of paths in their order.
-  mutable PfadMitIndizes pfadTexte_;
-  Header header_;
+  std::string nutzdatenTicket_;
+  /// A block of a few bytes has mostly short or empty texts.
+  util::PackedTexts<kTextCount> texts_;
   std::vector<std::string> zusatzInfos_;
-  std::string anhaengeVersion_;
   FeldMap felder_;
-  UnreadOccurrences unread_;
+  /// Most blocks have none.
+  util::Lazy<UnreadOccurrences> unread_;
   std::shared_ptr<IdentifierPool> identifierPool_;
   const rules::IMetaDataValidierung* meta_ = nullptr;
 };

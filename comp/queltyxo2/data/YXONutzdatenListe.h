@@ -14,7 +14,11 @@ class YXONutzdatenListe final : public iface::INutzdaten {
   /// The request's blocks; null when it has none, or another module's.
   static YXONutzdatenListe* of(iface::IRequest& request);
 
-  void add(std::unique_ptr<YXODaten> block) { blocks_.push_back(std::move(block)); }
+  /// The list keeps its blocks for the whole request, so each gives back the room that it kept for growing.
+  void add(std::unique_ptr<YXODaten> block) {
+    block->shrinkToFit();
+    blocks_.push_back(std::move(block));
+  }
 
   std::size_t size() const { return blocks_.size(); }
   bool empty() const { return blocks_.empty(); }

@@ -31,7 +31,7 @@ constexpr std::string_view kZusatzInfo = "Zusatz/Info";
 
 struct HeaderText {
   std::string_view path;
-  void (YXODaten::*store)(std::string);
+  void (YXODaten::*store)(std::string_view);
 };
 
 constexpr HeaderText kHeaderTexts[] = {

@@ -59,8 +59,8 @@ ResultCode CompareBundesland::compare(const ProcessingContext& context, const YX
 }
 
 ResultCode CompareContent::compare(const ProcessingContext& /*context*/, const YXODaten& first, const YXODaten& block) {
-  const std::string& expected = (first.*accessor_)();
-  const std::string& actual = (block.*accessor_)();
+  const std::string_view expected = (first.*accessor_)();
+  const std::string_view actual = (block.*accessor_)();
   if (expected == actual) return ResultCode::kOk;
   logDifference(expected, actual, "in ", name_, " sind nicht einheitlich");
   return mismatch_;
