@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory_resource>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/base/identifiers/Indexes.h"
 #include "runtime/base/interfaces/IIdentifier.h"
@@ -30,6 +33,9 @@ struct TXMLIdentifierImpl final : IIdentifier {
 
 /// Follows a walk through a document and names the innermost open element. An element's index is its position among
 /// the siblings of its name.
+///
+/// A step costs the logarithm of the number of different names among its siblings, whatever their order, and the walk
+/// holds no more than the names of the open elements' children: a document costs what its widest branch needs.
 class ElementPath {
  public:
   ElementPath();
@@ -43,20 +49,23 @@ class ElementPath {
   const TXMLIdentifierImpl& current() const { return current_; }
 
  private:
-  void insertName(std::size_t position, std::string_view name);
+  /// How often each name was met among the children of one element so far. Wrapped, so that `levels_` does not hand
+  /// its own resource down to the names.
+  struct Siblings {
+    explicit Siblings(std::pmr::memory_resource* names) : counts(names) {}
+
+    std::pmr::map<std::pmr::string, int, std::less<>> counts;
+  };
 
   TXMLIdentifierImpl current_;
   /// Enough to count the elements of an ordinary block without touching the heap.
   std::array<std::byte, 8192> storage_;
   std::pmr::monotonic_buffer_resource arena_{storage_.data(), storage_.size()};
-  // The names of the children met so far, in order, and how often each was met: those of the document, then those of
-  // each open element. Past `used_` lie those of closed elements, which the next ones take over, so that a document
-  // costs what its widest branch needs.
-  std::pmr::vector<std::pmr::string> names_{&arena_};
-  std::pmr::vector<int> counts_{&arena_};
-  std::size_t used_ = 0;
-  /// Where the names of the document and of each open element start.
-  std::pmr::vector<std::size_t> levels_{&arena_};
+  /// Takes back what the children of a closed element held, for those of the next.
+  std::pmr::unsynchronized_pool_resource pool_{&arena_};
+  /// The children of the document, then those of each open element. Grows with the depth alone, so it takes from the
+  /// arena: the pool's first share for it would be larger than all that an ordinary block needs.
+  std::pmr::vector<Siblings> levels_{&arena_};
 };
 
 }  // namespace torvelrules_46_0
