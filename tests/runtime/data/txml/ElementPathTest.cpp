@@ -62,37 +62,57 @@ TEST(ElementPath, AgreesWithCountingEachPathUntilItsParentEnds) {
   std::vector<std::string> open{""};
   ElementPath path;
   std::mt19937 random(46);
-  const std::string_view names[] = {"a", "ab", "b", "ba", "c"};
-  for (int step = 0; step < 20'000; ++step) {
-    if (open.size() > 1 && (open.size() > 6 || random() % 2 == 0)) {
-      std::erase_if(counts, [&](const auto& count) { return count.first.starts_with(open.back() + '/'); });
+  std::vector<std::string> names{"a", "ab", "b", "ba", "c"};
+  for (int number = 0; number < 300; ++number) names.push_back("x" + std::to_string(number));
+  for (int step = 0; step < 50'000; ++step) {
+    if (open.size() > 1 && (open.size() > 4 || random() % 3 == 0)) {
+      // The paths below it: from its own followed by '/' up to its own followed by '0', the next character.
+      counts.erase(counts.lower_bound(open.back() + '/'), counts.lower_bound(open.back() + '0'));
       open.pop_back();
       path.leave();
       continue;
     }
-    const std::string_view name = names[random() % std::size(names)];
-    open.push_back(open.back() + '/' + std::string(name));
+    const std::string& name = names[random() % names.size()];
+    open.push_back(open.back() + '/' + name);
     path.enter(name);
     ASSERT_EQ(path.current().pfad, open.back());
     ASSERT_EQ(path.current().indizes.back(), ++counts[open.back()]) << "step " << step;
   }
 }
 
-TEST(ElementPath, MeetsManyDifferentNamesInAnyOrderQuickly) {
-  constexpr int kNames = 40'000;
-  const auto start = std::chrono::steady_clock::now();
-  ElementPath path;
-  path.enter("A");
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int name = kNames; name > 0; --name) {
-      path.enter("n" + std::to_string(name));
-      path.leave();
-    }
+TEST(ElementPath, NamesInAnyOrderCostAboutAsMuchAsNamesInOrder) {
+  constexpr int kNames = 10'000;
+  constexpr int kSameWidth = 100'000;
+  Texts ascending;
+  for (int number = 0; number < kNames; ++number) ascending.push_back("n" + std::to_string(kSameWidth + number));
+  const Texts descending(ascending.rbegin(), ascending.rend());
+  Texts fromBothEnds;
+  for (int i = 0; i < kNames / 2; ++i) {
+    fromBothEnds.push_back(ascending[i]);
+    fromBothEnds.push_back(ascending[kNames - 1 - i]);
   }
-  path.enter("n1");
-  EXPECT_EQ(describe(path.current()), "/A/n1[1,3]");
-  // Keeping the names in order by moving the later ones takes seconds; the margin is for sanitizers and busy machines.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
+
+  // The least of a few runs, which leaves out what a busy machine adds.
+  const auto cost = [](const Texts& names) {
+    auto least = std::chrono::steady_clock::duration::max();
+    for (int run = 0; run < 3; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      ElementPath path;
+      path.enter("A");
+      for (const std::string& name : names) {
+        path.enter(name);
+        path.leave();
+      }
+      path.enter(names.front());
+      least = std::min(least, std::chrono::steady_clock::now() - start);
+      EXPECT_EQ(path.current().indizes, (std::vector<int>{1, 2}));
+    }
+    return least;
+  };
+  const auto inOrder = cost(ascending);
+  // Keeping the names in order by moving the later ones costs hundreds of times as much.
+  EXPECT_LT(cost(descending), 10 * inOrder);
+  EXPECT_LT(cost(fromBothEnds), 10 * inOrder);
 }
 
 }  // namespace
