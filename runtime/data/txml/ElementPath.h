@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
-#include <memory_resource>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/base/identifiers/Indexes.h"
 #include "runtime/base/interfaces/IIdentifier.h"
@@ -30,6 +32,9 @@ struct TXMLIdentifierImpl final : IIdentifier {
 
 /// Follows a walk through a document and names the innermost open element. An element's index is its position among
 /// the siblings of its name.
+///
+/// A step costs the logarithm of the number of different names among its siblings, in whatever order they come. The
+/// walk holds the names of the open elements' children and no more, so a document costs what its widest branch needs.
 class ElementPath {
  public:
   ElementPath();
@@ -43,20 +48,47 @@ class ElementPath {
   const TXMLIdentifierImpl& current() const { return current_; }
 
  private:
-  void insertName(std::size_t position, std::string_view name);
+  using Index = std::uint32_t;
+  /// Before and after, in the order of the names.
+  enum Side : std::uint8_t { kBefore, kAfter };
+
+  /// A name met among the children of an open element. The names of one element's children form a search tree that
+  /// stays balanced in whatever order they come: no subtree is more than one higher than the one beside it.
+  struct Child {
+    /// Where its text ends in `names_`. It starts where that of the child before it ends.
+    Index end;
+    /// How often it was met so far.
+    int count = 0;
+    /// The subtrees of the siblings whose names come before and after it.
+    std::array<Index, 2> below;
+    /// Of its own subtree.
+    std::uint8_t height = 1;
+  };
+
+  /// The children of the document or of an open element: those from `first` on, under `root`.
+  struct Level {
+    Index first;
+    Index root;
+  };
+
+  /// Finds `name` in the subtree under `node`, or adds it there, and tells the subtree's root after that.
+  Index insert(Index node, std::string_view name, Index& found);
+  Index add(std::string_view name);
+  /// Restores the balance of the subtree under `node` after one below it grew, and tells its root after that.
+  Index balance(Index node);
+  /// Lifts the child on `side` of `node` into its place.
+  Index rotate(Index node, Side side);
+  int heightOf(Index node) const;
+  void updateHeight(Index node);
+  std::string_view nameOf(Index child) const;
+  std::size_t startOf(Index child) const;
 
   TXMLIdentifierImpl current_;
-  /// Enough to count the elements of an ordinary block without touching the heap.
-  std::array<std::byte, 8192> storage_;
-  std::pmr::monotonic_buffer_resource arena_{storage_.data(), storage_.size()};
-  // The names of the children met so far, in order, and how often each was met: those of the document, then those of
-  // each open element. Past `used_` lie those of closed elements, which the next ones take over, so that a document
-  // costs what its widest branch needs.
-  std::pmr::vector<std::pmr::string> names_{&arena_};
-  std::pmr::vector<int> counts_{&arena_};
-  std::size_t used_ = 0;
-  /// Where the names of the document and of each open element start.
-  std::pmr::vector<std::size_t> levels_{&arena_};
+  /// The children of all open elements, outermost first, and their names one after the other.
+  std::vector<Child> children_;
+  std::string names_;
+  /// The document's, then one for each open element.
+  std::vector<Level> levels_;
 };
 
 }  // namespace torvelrules_46_0
