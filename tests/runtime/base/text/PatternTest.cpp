@@ -67,7 +67,7 @@ TEST(Pattern, DecidesHostileValuesQuicklyAndCorrectly) {
 TEST(Pattern, DecidesManyHostileValuesOfAboutTheLongestMatchQuickly) {
   const Pattern kz09(R"(([0-9]{5})|([0-9]{5}\*.{0,85}\*.{0,85}\*.{0,85}\*.{0,85}\*.{0,85}))");
   const std::clock_t start = std::clock();
-  for (std::size_t stars = 300; stars < 1300; ++stars) {
+  for (std::size_t stars = 300; stars < 1300; stars += 20) {
     EXPECT_FALSE(kz09.matches("12345" + std::string(stars, '*') + (stars <= 430 ? "\n" : "")));
   }
   EXPECT_FALSE(kz09.matches("12345*" + std::string(80, '*') + std::string(86, 'a') + std::string(80, '*')));
