@@ -48,6 +48,24 @@ TEST(UnreadOccurrencesTest, WalksInTheOrderOfIdentifiers) {
   }
 }
 
+// Beyond a few dozen names or rows, they are found by their hashes.
+TEST(UnreadOccurrencesTest, FindsOccurrencesAmongManyNamesAndRows) {
+  std::vector<YXOIdentifier> identifiers;
+  for (int i = 0; i < 300; ++i) identifiers.emplace_back("/N" + std::to_string(i % 150), std::vector{1 + i, i % 3});
+  std::ranges::shuffle(identifiers, std::mt19937(7));
+  UnreadOccurrences occurrences;
+  for (const YXOIdentifier& identifier : identifiers) ASSERT_TRUE(occurrences.add(identifier));
+  occurrences.shrinkToFit();
+  for (const YXOIdentifier& identifier : identifiers) {
+    EXPECT_FALSE(occurrences.add(identifier));
+    EXPECT_TRUE(occurrences.contains(identifier));
+    EXPECT_FALSE(occurrences.contains(identifier.withLastIndex(3)));
+  }
+  EXPECT_FALSE(occurrences.contains(YXOIdentifier("/N150", {1, 0})));
+  const std::set<YXOIdentifier, std::less<>> expected(identifiers.begin(), identifiers.end());
+  EXPECT_EQ(walked(occurrences), std::vector(expected.begin(), expected.end()));
+}
+
 // A block of a few bytes keeps its few occurrences in about the room of their paths and indexes.
 TEST(UnreadOccurrencesTest, KeepsAFewInLittleRoom) {
   constexpr std::size_t kBlocks = 1000;

@@ -9,8 +9,9 @@
 namespace quelt::yxo2 {
 namespace {
 
-/// Looking for a child along the list of a node's children costs little up to this many.
-constexpr std::size_t kFewChildren = 64;
+/// Looking for a name or a node along all of them, or for a child along the list of a node's children, costs little up
+/// to this many.
+constexpr std::size_t kFew = 64;
 
 int threeWay(int left, int right) { return (left > right) - (left < right); }
 
@@ -75,12 +76,14 @@ bool OccurrenceTrees::hasBelowRoot(std::string_view name) const {
 void OccurrenceTrees::shrinkToFit() {
   names_.shrink_to_fit();
   nameEnds_.shrink_to_fit();
-  nameIds_.shrinkToFit([this](std::uint32_t name) { return hashOf(nameAt(name)); });
   paths_.shrinkToFit();
   indexes_.shrinkToFit();
   entries_.shrinkToFit();
-  pathChildren_.shrinkToFit([this](std::uint32_t path) { return pathKey(path); });
-  indexChildren_.shrinkToFit([this](std::uint32_t node) { return indexKey(node); });
+  if (Lookups* lookups = lookups_.get()) {
+    lookups->names.shrinkToFit([this](std::uint32_t name) { return hashOf(nameAt(name)); });
+    lookups->pathChildren.shrinkToFit([this](std::uint32_t path) { return pathKey(path); });
+    lookups->indexChildren.shrinkToFit([this](std::uint32_t node) { return indexKey(node); });
+  }
   lastAdded_.reset();
 }
 
@@ -91,8 +94,15 @@ std::string_view OccurrenceTrees::nameAt(std::uint32_t name) const {
   return std::string_view(names_).substr(start, nameEnds_[name] - start);
 }
 
+bool OccurrenceTrees::namesIndexed() const { return nameEnds_.size() > kFew; }
+
 std::optional<std::uint32_t> OccurrenceTrees::findName(std::string_view name) const {
-  return nameIds_.find(hashOf(name), [&](std::uint32_t known) { return nameAt(known) == name; });
+  const auto named = [&](std::uint32_t known) { return nameAt(known) == name; };
+  if (namesIndexed()) return lookups_.get()->names.find(hashOf(name), named);
+  for (std::uint32_t known = 0; known < nameEnds_.size(); ++known) {
+    if (named(known)) return known;
+  }
+  return std::nullopt;
 }
 
 std::uint32_t OccurrenceTrees::nameOf(std::string_view name) {
@@ -100,7 +110,13 @@ std::uint32_t OccurrenceTrees::nameOf(std::string_view name) {
   const auto id = static_cast<std::uint32_t>(nameEnds_.size());
   names_ += name;
   nameEnds_.push_back(static_cast<std::uint32_t>(names_.size()));
-  nameIds_.insert(hashOf(name), id, [this](std::uint32_t known) { return hashOf(nameAt(known)); });
+  if (namesIndexed()) {
+    const auto hashOfName = [this](std::uint32_t known) { return hashOf(nameAt(known)); };
+    // With the first that is one too many, those before it.
+    for (std::uint32_t known = id == kFew ? 0 : id; known <= id; ++known) {
+      lookups_.make().names.insert(hashOfName(known), known, hashOfName);
+    }
+  }
   return id;
 }
 
@@ -137,7 +153,7 @@ std::uint32_t OccurrenceTrees::pathOf(std::string_view pfad) {
 std::optional<std::uint32_t> OccurrenceTrees::findChild(std::uint32_t parent, std::uint32_t name) const {
   if (paths_[parent].childrenIndexed) {
     const NodeIndex::Hash key = NodeIndex::keyOf(parent, name);
-    return pathChildren_.find(key, [&](std::uint32_t path) { return pathKey(path) == key; });
+    return lookups_.get()->pathChildren.find(key, [&](std::uint32_t path) { return pathKey(path) == key; });
   }
   for (std::uint32_t child = paths_[parent].firstChild; child != kNone; child = paths_[child].nextSibling) {
     if (paths_[child].name == name) return child;
@@ -152,7 +168,7 @@ std::uint32_t OccurrenceTrees::childOf(std::uint32_t parent, std::uint32_t name)
   paths_[parent].firstChild = id;
   siblingsSorted_ = false;
   if (paths_[parent].childrenIndexed) {
-    pathChildren_.insert(pathKey(id), id, [this](std::uint32_t path) { return pathKey(path); });
+    lookups_.make().pathChildren.insert(pathKey(id), id, [this](std::uint32_t path) { return pathKey(path); });
   } else {
     indexChildrenIfMany(parent);
   }
@@ -162,11 +178,11 @@ std::uint32_t OccurrenceTrees::childOf(std::uint32_t parent, std::uint32_t name)
 void OccurrenceTrees::indexChildrenIfMany(std::uint32_t parent) {
   std::size_t count = 0;
   std::uint32_t child = paths_[parent].firstChild;
-  for (; child != kNone && count <= kFewChildren; child = paths_[child].nextSibling) ++count;
-  if (count <= kFewChildren) return;
+  for (; child != kNone && count <= kFew; child = paths_[child].nextSibling) ++count;
+  if (count <= kFew) return;
   paths_[parent].childrenIndexed = 1;
   for (child = paths_[parent].firstChild; child != kNone; child = paths_[child].nextSibling) {
-    pathChildren_.insert(pathKey(child), child, [this](std::uint32_t path) { return pathKey(path); });
+    lookups_.make().pathChildren.insert(pathKey(child), child, [this](std::uint32_t path) { return pathKey(path); });
   }
 }
 
@@ -198,16 +214,29 @@ std::uint32_t OccurrenceTrees::leadingIndexesOf(const rules::IIdentifier& identi
   return last.indexNodes.back();
 }
 
+bool OccurrenceTrees::indexNodesIndexed() const { return indexes_.size() > kFew; }
+
 std::optional<std::uint32_t> OccurrenceTrees::findIndexChild(std::uint32_t parent, int value) const {
   const NodeIndex::Hash key = NodeIndex::keyOf(parent, static_cast<std::uint32_t>(value));
-  return indexChildren_.find(key, [&](std::uint32_t node) { return indexKey(node) == key; });
+  const auto keyed = [&](std::uint32_t node) { return indexKey(node) == key; };
+  if (indexNodesIndexed()) return lookups_.get()->indexChildren.find(key, keyed);
+  for (std::uint32_t node = kRoot + 1; node < indexes_.size(); ++node) {
+    if (keyed(node)) return node;
+  }
+  return std::nullopt;
 }
 
 std::uint32_t OccurrenceTrees::indexChildOf(std::uint32_t parent, int value) {
   if (const std::optional<std::uint32_t> known = findIndexChild(parent, value)) return *known;
   const auto id = static_cast<std::uint32_t>(indexes_.size());
   indexes_.push_back({.parent = parent, .value = value, .depth = indexes_[parent].depth + 1});
-  indexChildren_.insert(indexKey(id), id, [this](std::uint32_t node) { return indexKey(node); });
+  if (indexNodesIndexed()) {
+    const auto keyOf = [this](std::uint32_t node) { return indexKey(node); };
+    // With the first that is one too many, those before it.
+    for (std::uint32_t node = id == kFew ? kRoot + 1 : id; node <= id; ++node) {
+      lookups_.make().indexChildren.insert(keyOf(node), node, keyOf);
+    }
+  }
   return id;
 }
 

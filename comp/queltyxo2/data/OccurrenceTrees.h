@@ -85,7 +85,7 @@ class OccurrenceTrees {
   struct PathNode {
     std::uint32_t parent;
     std::uint32_t name : 31;
-    /// Whether `pathChildren_` finds the children: they are looked for along their list while they are few.
+    /// Whether `Lookups::pathChildren` finds the children: they are looked for along their list while they are few.
     std::uint32_t childrenIndexed : 1 = 0;
     std::uint32_t firstChild = kNone;
     std::uint32_t nextSibling = kNone;
@@ -143,22 +143,30 @@ class OccurrenceTrees {
     std::vector<int> nextLeadingIndexes;
   };
 
+  /// Finds names and nodes where there are too many to look along them.
+  struct Lookups {
+    /// Every name, once there are many.
+    NodeIndex names;
+    /// The children of the paths that have many.
+    NodeIndex pathChildren;
+    /// Every index node but the root, once there are many.
+    NodeIndex indexChildren;
+  };
+
   std::string_view nameAt(std::uint32_t name) const;
+  bool namesIndexed() const;
+  bool indexNodesIndexed() const;
 
   // A block has few different names, each kept once, one after the other.
   std::string names_;
   /// Where each name ends in `names_`.
   std::vector<std::uint32_t> nameEnds_;
-  NodeIndex nameIds_;
-  // Empty until the first occurrence comes, and then with their roots first: most blocks have none. A walk settles the
-  // order of siblings.
+  // Empty until the first occurrence comes, and then with their roots first. A walk settles the order of siblings.
   mutable util::ChunkedVector<PathNode> paths_;
   util::ChunkedVector<IndexNode> indexes_;
   util::ChunkedVector<Entry> entries_;
-  /// The children of the paths that have many.
-  NodeIndex pathChildren_;
-  /// The children of every index node.
-  NodeIndex indexChildren_;
+  /// Most blocks that come to have trees do without.
+  util::Lazy<Lookups> lookups_;
   util::Lazy<LastAdded> lastAdded_;
 
   mutable bool siblingsSorted_ = true;
