@@ -31,7 +31,7 @@ bool FewOccurrences::add(const rules::IIdentifier& identifier) {
   if (found) return false;
   const std::string& pfad = identifier.getPfad();
   const std::vector<int>& indizes = identifier.getIndizes();
-  const std::size_t length = kHeaderWords + indizes.size() + wordsFor(pfad.size()) + 1;
+  const std::size_t length = kHeaderWords + indizes.size() + wordsFor(pfad.size()) + kTrailerWords;
   int* occurrence = &*words_.insert(words_.begin() + static_cast<std::ptrdiff_t>(start), length, 0);
   occurrence[kIndexCount] = wordOf(indizes.size());
   occurrence[kUsb] = identifier.getUsb();
@@ -62,7 +62,7 @@ FewOccurrences::Occurrence FewOccurrences::at(std::size_t start) const {
 
 std::size_t FewOccurrences::endOf(std::size_t start) const {
   return start + kHeaderWords + countOf(words_[start + kIndexCount]) + wordsFor(countOf(words_[start + kPfadLength])) +
-         1;
+         kTrailerWords;
 }
 
 std::pair<std::size_t, bool> FewOccurrences::findPlace(const rules::IIdentifier& identifier) const {

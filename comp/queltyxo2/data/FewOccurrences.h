@@ -72,6 +72,7 @@ class FewOccurrences {
   /// Each occurrence is its number of indexes, its Usb and the length of its path, then its indexes, the bytes of its
   /// path, padded to whole words, and last its number of words: the next one mostly comes after the last.
   enum Header : std::size_t { kIndexCount, kUsb, kPfadLength, kHeaderWords };
+  static constexpr std::size_t kTrailerWords = 1;
 
   Occurrence at(std::size_t start) const;
   std::size_t endOf(std::size_t start) const;
