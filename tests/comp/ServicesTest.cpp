@@ -230,22 +230,37 @@ TEST_F(TransferDocumentTest, HandsOverTheDataPartAsItStands) {
 }
 
 // A document of a few megabytes may hold tens of thousands of blocks of a few bytes, all kept until the result is
-// written: each must cost little more than its size, rather than the room for the many fields of a large one.
+// written: each must cost little more than its size, rather than the room for the many fields of a large one. That
+// holds for a block without a header, and for one with an unknown occurrence or a handful, or a row past the last.
 TEST_F(TransferDocumentTest, ABlockOfAFewBytesKeepsLittleMemory) {
   constexpr std::size_t kBlocks = 2000;
-  std::string blocks;
-  for (std::size_t i = 0; i < kBlocks; ++i) {
-    blocks += "<Nutzdatenblock><NutzdatenHeader version='11'><NutzdatenTicket>" + std::to_string(i) +
-              "</NutzdatenTicket><Empfaenger id='F'>9198</Empfaenger></NutzdatenHeader>"
-              "<Nutzdaten><Unbekannt version='1'/></Nutzdaten></Nutzdatenblock>";
-  }
-  document = "<Torvel><DatenTeil>" + blocks + "</DatenTeil></Torvel>";
+  const struct {
+    std::string_view header;
+    std::string_view userData;
+    std::size_t unread;
+  } kShapes[] = {
+      {.header = "<NutzdatenHeader version='11'><Empfaenger id='F'>9198</Empfaenger></NutzdatenHeader>",
+       .userData = "<Unbekannt version='1'/>",
+       .unread = 1},
+      {.header = "", .userData = "<Unbekannt version='1'/>", .unread = 1},
+      {.header = "", .userData = "<Hof version='1'><Name>N</Name><Name>M</Name></Hof>", .unread = 1},
+      {.header = "", .userData = "<a version='1'><b/><b/><b/><b/><b/><b/></a>", .unread = 6},
+  };
   const host::LogScope quiet(iface::LogLevel::kError, [](iface::LogLevel, std::string_view) {});
   const rules::IMetaDataValidierung& meta = testMeta();
-  const std::size_t before = mallinfo2().uordblks;
-  ASSERT_EQ(readNutzdaten(hostContext, reading.emplace(document), reader, BlockKind::kPlain, &meta), kOk);
-  EXPECT_EQ(block(kBlocks - 1).getUnread().size(), 1);
-  EXPECT_LT((mallinfo2().uordblks - before) / kBlocks, 1024);
+  for (const auto& shape : kShapes) {
+    std::string blocks;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+      blocks += "<Nutzdatenblock>" + std::string(shape.header) + "<Nutzdaten>" + std::string(shape.userData) +
+                "</Nutzdaten></Nutzdatenblock>";
+    }
+    document = "<Torvel><DatenTeil>" + blocks + "</DatenTeil></Torvel>";
+    reading.reset();
+    const std::size_t before = mallinfo2().uordblks;
+    ASSERT_EQ(readNutzdaten(hostContext, reading.emplace(document), reader, BlockKind::kPlain, &meta), kOk);
+    EXPECT_EQ(block(kBlocks - 1).getUnread().size(), shape.unread) << shape.userData;
+    EXPECT_LT((mallinfo2().uordblks - before) / kBlocks, 640) << shape.userData;
+  }
 }
 
 class SelectListTest : public HostedTest {

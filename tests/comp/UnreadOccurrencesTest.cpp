@@ -3,6 +3,7 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "comp/queltyxo2/data/UnreadOccurrences.h"
 #include "runtime/base/identifiers/RtExternalIdentifier.h"
@@ -19,26 +20,63 @@ std::vector<YXOIdentifier> walked(const UnreadOccurrences& occurrences) {
   return identifiers;
 }
 
-// The order of texts puts "-" and "." before "/", and a shorter list of indexes before those that continue it.
+// The order of texts puts "-" and "." before "/", and a shorter list of indexes before those that continue it. A few
+// lie in one vector, and more in trees, which the rows of a path that sorts last bring about.
 TEST(UnreadOccurrencesTest, WalksInTheOrderOfIdentifiers) {
   const std::vector<YXOIdentifier> ascending = {
       {"", {1}},         {"/A", {1}},        {"/A", {1, 2}},   {"/A", {1, 2, 5}}, {"/A", {1, 3}},
       {"/A", {2}},       {"/A", {1}, 0},     {"/A-B", {1, 1}}, {"/A.B", {1, 1}},  {"/A/B", {1, 1}},
       {"/A/B/", {1, 1}}, {"/A/B/C", {1, 1}}, {"/AB", {1, 1}},  {"/B", {1, 1}},    {"A", {1}},
   };
-  UnreadOccurrences occurrences;
-  for (auto identifier = ascending.rbegin(); identifier != ascending.rend(); ++identifier) {
-    EXPECT_TRUE(occurrences.add(*identifier));
+  for (const int lastRows : {0, 40}) {
+    std::vector<YXOIdentifier> expected = ascending;
+    for (int row = 1; row <= lastRows; ++row) expected.emplace_back("Z", std::vector{row});
+    UnreadOccurrences occurrences;
+    for (auto identifier = expected.rbegin(); identifier != expected.rend(); ++identifier) {
+      EXPECT_TRUE(occurrences.add(*identifier));
+    }
+    EXPECT_EQ(walked(occurrences), expected);
+    EXPECT_EQ(occurrences.size(), expected.size());
+    EXPECT_FALSE(occurrences.add(YXOIdentifier("/A", {1, 2, 5})));
+    EXPECT_TRUE(occurrences.contains(YXOIdentifier("/A/B/", {1, 1})));
+    EXPECT_FALSE(occurrences.contains(YXOIdentifier("/A/B", {1, 2})));
+    EXPECT_FALSE(occurrences.contains(YXOIdentifier("/A/X", {1, 1})));
+    EXPECT_TRUE(occurrences.hasBelowRoot("A"));
+    EXPECT_FALSE(occurrences.hasBelowRoot("B"));
+    EXPECT_FALSE(occurrences.hasBelowRoot("A/B"));
+    EXPECT_THROW(occurrences.add(rules::RtExternalIdentifier("/A", {}, rules::kKeinUsb)), std::invalid_argument);
   }
-  EXPECT_EQ(walked(occurrences), ascending);
-  EXPECT_EQ(occurrences.size(), ascending.size());
-  EXPECT_FALSE(occurrences.add(YXOIdentifier("/A", {1, 2, 5})));
-  EXPECT_TRUE(occurrences.contains(YXOIdentifier("/A/B/", {1, 1})));
-  EXPECT_FALSE(occurrences.contains(YXOIdentifier("/A/B", {1, 2})));
-  EXPECT_FALSE(occurrences.contains(YXOIdentifier("/A/X", {1, 1})));
-  EXPECT_TRUE(occurrences.hasBelowRoot("A"));
-  EXPECT_FALSE(occurrences.hasBelowRoot("B"));
-  EXPECT_THROW(occurrences.add(rules::RtExternalIdentifier("/A", {}, rules::kKeinUsb)), std::invalid_argument);
+}
+
+// Beyond a few dozen names or rows, they are found by their hashes.
+TEST(UnreadOccurrencesTest, FindsOccurrencesAmongManyNamesAndRows) {
+  std::vector<YXOIdentifier> identifiers;
+  for (int i = 0; i < 300; ++i) identifiers.emplace_back("/N" + std::to_string(i % 150), std::vector{1 + i, i % 3});
+  std::ranges::shuffle(identifiers, std::mt19937(7));
+  UnreadOccurrences occurrences;
+  for (const YXOIdentifier& identifier : identifiers) ASSERT_TRUE(occurrences.add(identifier));
+  occurrences.shrinkToFit();
+  for (const YXOIdentifier& identifier : identifiers) {
+    EXPECT_FALSE(occurrences.add(identifier));
+    EXPECT_TRUE(occurrences.contains(identifier));
+    EXPECT_FALSE(occurrences.contains(identifier.withLastIndex(3)));
+  }
+  EXPECT_FALSE(occurrences.contains(YXOIdentifier("/N150", {1, 0})));
+  const std::set<YXOIdentifier, std::less<>> expected(identifiers.begin(), identifiers.end());
+  EXPECT_EQ(walked(occurrences), std::vector(expected.begin(), expected.end()));
+}
+
+// A block of a few bytes keeps its few occurrences in about the room of their paths and indexes.
+TEST(UnreadOccurrencesTest, KeepsAFewInLittleRoom) {
+  constexpr std::size_t kBlocks = 1000;
+  std::vector<UnreadOccurrences> blocks(kBlocks);
+  const std::size_t before = mallinfo2().uordblks;
+  for (UnreadOccurrences& occurrences : blocks) {
+    occurrences.add(YXOIdentifier("/Unbekannt", {1, 1}));
+    occurrences.add(YXOIdentifier("/Unbekannt/Feld", {1, 1, 2}));
+    occurrences.shrinkToFit();
+  }
+  EXPECT_LT((mallinfo2().uordblks - before) / kBlocks, 96);
 }
 
 // Against a map of identifiers, with paths and indexes that share much or little, in any order, also after giving
@@ -59,10 +97,11 @@ TEST(UnreadOccurrencesTest, AgreesWithAnOrderedSet) {
     return YXOIdentifier(pfad, indizes, usbs[pick(3)]);
   };
 
-  for (int round = 0; round < 50; ++round) {
+  // A few, and more than a few.
+  for (int round = 0; round < 80; ++round) {
     UnreadOccurrences occurrences;
     std::set<YXOIdentifier, std::less<>> expected;
-    for (int step = 0; step < 300; ++step) {
+    for (int step = 0; step < (round < 40 ? 1 + round / 2 : 300); ++step) {
       const YXOIdentifier identifier = someIdentifier();
       ASSERT_EQ(occurrences.add(identifier), expected.insert(identifier).second) << identifier.getPfad();
       const YXOIdentifier probe = someIdentifier();

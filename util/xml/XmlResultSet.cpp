@@ -160,13 +160,11 @@ std::optional<std::string_view> XmlResultSet::findRawElement(RowKey row, std::si
   return findings_->elementOf(findings_->occurrences[at]);
 }
 
-std::vector<XmlResultSet::Namespaces> XmlResultSet::getNamespaces(RowKey row) const {
+std::vector<const XmlResultSet::Namespaces*> XmlResultSet::getNamespaces(RowKey row) const {
   const std::optional<Found> found = find(row);
   if (!found) return {};
-  return found->mapEach(*findings_, [&](Index at, const XmlFindings::Occurrence&) {
-    const auto namespaces = findings_->namespacesOf(at);
-    return namespaces ? *namespaces : Namespaces();
-  });
+  return found->mapEach(*findings_,
+                        [&](Index at, const XmlFindings::Occurrence&) { return findings_->namespacesOf(at); });
 }
 
 XmlResultSet XmlResultSet::getChildResultSet(RowKey row) const {

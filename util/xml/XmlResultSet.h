@@ -91,8 +91,9 @@ class XmlResultSet {
   /// A matched element with its tags.
   std::optional<std::string_view> findRawElement(RowKey row, std::size_t match) const;
 
-  /// For each value, the namespaces that its element declares.
-  std::vector<Namespaces> getNamespaces(RowKey row) const;
+  /// For each value, the namespaces that its element declares, or null where it declares none. They belong to the
+  /// reading, and live as long as any set taken from it: a document may hold a match for each of its bytes.
+  std::vector<const Namespaces*> getNamespaces(RowKey row) const;
 
   /// The nested set of the first match; one with Code::kNoResults when there is none.
   XmlResultSet getChildResultSet(RowKey row) const;

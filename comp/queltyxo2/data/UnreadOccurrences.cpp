@@ -1,87 +1,48 @@
 #include "comp/queltyxo2/data/UnreadOccurrences.h"
 
-#include <algorithm>
-#include <functional>
-#include <utility>
-
-#include "util/Strings.h"
-
 namespace quelt::yxo2 {
-namespace {
-
-/// Looking for a child along the list of a node's children costs little up to this many.
-constexpr std::size_t kFewChildren = 64;
-
-int threeWay(int left, int right) { return (left > right) - (left < right); }
-
-NodeIndex::Hash hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
-/// Calls `visit` with each text between the slashes, the empty ones included.
-void forEachSegment(std::string_view pfad, auto&& visit) {
-  for (std::size_t start = 0;;) {
-    const std::size_t end = std::min(pfad.find('/', start), pfad.size());
-    if (!visit(pfad.substr(start, end - start)) || end == pfad.size()) return;
-    start = end + 1;
-  }
-}
-
-}  // namespace
 
 bool UnreadOccurrences::add(const rules::IIdentifier& identifier) {
-  const std::vector<int>& indizes = requireIndizes(identifier);
-  if (paths_.empty()) {
-    paths_.push_back({.parent = kNone, .name = 0});
-    indexes_.push_back({.parent = kNone, .value = 0, .depth = 0});
-  }
-  PathNode& path = paths_[pathOf(identifier.getPfad())];
-  const Entry entry{.leadingIndexes = leadingIndexesOf(identifier), .lastIndex = indizes.back()};
-  bool found = false;
-  const std::uint32_t before = findPlace(path, entry, found);
-  if (found) return false;
-
-  const auto id = static_cast<std::uint32_t>(entries_.size());
-  Entry& added = entries_.push_back(entry);
-  if (path.lastEntry == kNone) {
-    added.next = path.lastEntry = id;
-    return true;
-  }
-  // The first follows the last.
-  Entry& previous = entries_[before == kNone ? path.lastEntry : before];
-  added.next = std::exchange(previous.next, id);
-  if (before == path.lastEntry) path.lastEntry = id;
+  requireIndizes(identifier);
+  if (OccurrenceTrees* trees = trees_.get()) return trees->add(identifier);
+  if (!few_.add(identifier)) return false;
+  if (few_.bytes() > kFewBytes) moveIntoTrees();
   return true;
 }
 
 bool UnreadOccurrences::contains(const rules::IIdentifier& identifier) const {
-  const std::vector<int>& indizes = requireIndizes(identifier);
-  if (size() == 0) return false;
-  const std::optional<std::uint32_t> path = findPath(identifier.getPfad());
-  const std::optional<std::uint32_t> leading = path ? findLeadingIndexes(identifier) : std::nullopt;
-  if (!leading) return false;
-  bool found = false;
-  findPlace(paths_[*path], {.leadingIndexes = *leading, .lastIndex = indizes.back()}, found);
-  return found;
+  requireIndizes(identifier);
+  const OccurrenceTrees* trees = trees_.get();
+  return trees != nullptr ? trees->contains(identifier) : few_.contains(identifier);
 }
 
 bool UnreadOccurrences::hasBelowRoot(std::string_view name) const {
-  if (size() == 0) return false;
-  const std::optional<std::uint32_t> empty = findName("");
-  const std::optional<std::uint32_t> named = findName(name);
-  const std::optional<std::uint32_t> top = empty && named ? findChild(kRoot, *empty) : std::nullopt;
-  const std::optional<std::uint32_t> element = top ? findChild(*top, *named) : std::nullopt;
-  return element && paths_[*element].firstChild != kNone;
+  if (const OccurrenceTrees* trees = trees_.get()) return trees->hasBelowRoot(name);
+  // A path starts with a slash, before the top-level element.
+  bool below = false;
+  few_.forEach([&](const FewOccurrences::Occurrence& occurrence) {
+    if (!occurrence.pfad.starts_with('/')) return;
+    const std::string_view top = occurrence.pfad.substr(1);
+    const std::size_t end = top.find('/');
+    below = below || (end != std::string_view::npos && top.substr(0, end) == name);
+  });
+  return below;
 }
 
 void UnreadOccurrences::shrinkToFit() {
-  names_.shrink_to_fit();
-  nameEnds_.shrink_to_fit();
-  nameIds_.shrinkToFit([this](std::uint32_t name) { return hashOf(nameAt(name)); });
-  paths_.shrinkToFit();
-  indexes_.shrinkToFit();
-  entries_.shrinkToFit();
-  pathChildren_.shrinkToFit([this](std::uint32_t path) { return pathKey(path); });
-  indexChildren_.shrinkToFit([this](std::uint32_t node) { return indexKey(node); });
-  lastAdded_.reset();
+  few_.shrinkToFit();
+  if (OccurrenceTrees* trees = trees_.get()) trees->shrinkToFit();
+}
+
+void UnreadOccurrences::moveIntoTrees() {
+  OccurrenceTrees& trees = trees_.make();
+  for (FewOccurrences::Cursor known = few_.walk(); !known.atEnd(); known.next()) trees.add(known.get());
+  few_.clear();
+}
+
+UnreadOccurrences::Cursor UnreadOccurrences::walk() const {
+  if (const OccurrenceTrees* trees = trees_.get()) return Cursor(trees->walk());
+  return Cursor(few_.walk());
 }
 
 bool UnreadOccurrences::operator==(const UnreadOccurrences& other) const {
@@ -90,296 +51,6 @@ bool UnreadOccurrences::operator==(const UnreadOccurrences& other) const {
     if (!(own.get() == theirs.get())) return false;
   }
   return true;
-}
-
-// Paths.
-
-std::string_view UnreadOccurrences::nameAt(std::uint32_t name) const {
-  const std::uint32_t start = name == 0 ? 0 : nameEnds_[name - 1];
-  return std::string_view(names_).substr(start, nameEnds_[name] - start);
-}
-
-std::optional<std::uint32_t> UnreadOccurrences::findName(std::string_view name) const {
-  return nameIds_.find(hashOf(name), [&](std::uint32_t known) { return nameAt(known) == name; });
-}
-
-std::uint32_t UnreadOccurrences::nameOf(std::string_view name) {
-  if (const std::optional<std::uint32_t> known = findName(name)) return *known;
-  const auto id = static_cast<std::uint32_t>(nameEnds_.size());
-  names_ += name;
-  nameEnds_.push_back(static_cast<std::uint32_t>(names_.size()));
-  nameIds_.insert(hashOf(name), id, [this](std::uint32_t known) { return hashOf(nameAt(known)); });
-  return id;
-}
-
-std::optional<std::uint32_t> UnreadOccurrences::findPath(std::string_view pfad) const {
-  std::optional<std::uint32_t> node = kRoot;
-  forEachSegment(pfad, [&](std::string_view segment) {
-    const std::optional<std::uint32_t> name = findName(segment);
-    node = name ? findChild(*node, *name) : std::nullopt;
-    return node.has_value();
-  });
-  return node;
-}
-
-std::uint32_t UnreadOccurrences::pathOf(std::string_view pfad) {
-  LastAdded& last = lastAdded_.make();
-  if (!last.pathNodes.empty() && pfad == last.pfad) return last.pathNodes.back();
-  // A segment that ends at a slash which both paths share is the same in both.
-  const std::size_t shared = util::commonPrefixLength(pfad, last.pfad);
-  const auto kept = static_cast<std::size_t>(std::ranges::lower_bound(last.pathEnds, shared) - last.pathEnds.begin());
-  last.pathNodes.resize(kept);
-  last.pathEnds.resize(kept);
-  std::uint32_t node = kept == 0 ? kRoot : last.pathNodes.back();
-  const std::size_t rest = kept == 0 ? 0 : last.pathEnds.back() + 1;
-  forEachSegment(pfad.substr(rest), [&](std::string_view segment) {
-    node = childOf(node, nameOf(segment));
-    last.pathNodes.push_back(node);
-    last.pathEnds.push_back(static_cast<std::size_t>(segment.data() - pfad.data()) + segment.size());
-    return true;
-  });
-  last.pfad.assign(pfad);
-  return node;
-}
-
-std::optional<std::uint32_t> UnreadOccurrences::findChild(std::uint32_t parent, std::uint32_t name) const {
-  if (paths_[parent].childrenIndexed) {
-    const NodeIndex::Hash key = NodeIndex::keyOf(parent, name);
-    return pathChildren_.find(key, [&](std::uint32_t path) { return pathKey(path) == key; });
-  }
-  for (std::uint32_t child = paths_[parent].firstChild; child != kNone; child = paths_[child].nextSibling) {
-    if (paths_[child].name == name) return child;
-  }
-  return std::nullopt;
-}
-
-std::uint32_t UnreadOccurrences::childOf(std::uint32_t parent, std::uint32_t name) {
-  if (const std::optional<std::uint32_t> known = findChild(parent, name)) return *known;
-  const auto id = static_cast<std::uint32_t>(paths_.size());
-  paths_.push_back({.parent = parent, .name = name, .nextSibling = paths_[parent].firstChild});
-  paths_[parent].firstChild = id;
-  siblingsSorted_ = false;
-  if (paths_[parent].childrenIndexed) {
-    pathChildren_.insert(pathKey(id), id, [this](std::uint32_t path) { return pathKey(path); });
-  } else {
-    indexChildrenIfMany(parent);
-  }
-  return id;
-}
-
-void UnreadOccurrences::indexChildrenIfMany(std::uint32_t parent) {
-  std::size_t count = 0;
-  std::uint32_t child = paths_[parent].firstChild;
-  for (; child != kNone && count <= kFewChildren; child = paths_[child].nextSibling) ++count;
-  if (count <= kFewChildren) return;
-  paths_[parent].childrenIndexed = 1;
-  for (child = paths_[parent].firstChild; child != kNone; child = paths_[child].nextSibling) {
-    pathChildren_.insert(pathKey(child), child, [this](std::uint32_t path) { return pathKey(path); });
-  }
-}
-
-// Indexes.
-
-std::optional<std::uint32_t> UnreadOccurrences::findLeadingIndexes(const rules::IIdentifier& identifier) const {
-  std::optional<std::uint32_t> node = findIndexChild(kRoot, identifier.getUsb());
-  const std::vector<int>& indizes = identifier.getIndizes();
-  for (auto index = indizes.begin(); node && index + 1 != indizes.end(); ++index) node = findIndexChild(*node, *index);
-  return node;
-}
-
-std::uint32_t UnreadOccurrences::leadingIndexesOf(const rules::IIdentifier& identifier) {
-  const std::vector<int>& indizes = identifier.getIndizes();
-  LastAdded& last = lastAdded_.make();
-  last.nextLeadingIndexes.assign(1, identifier.getUsb());
-  last.nextLeadingIndexes.insert(last.nextLeadingIndexes.end(), indizes.begin(), indizes.end() - 1);
-  const std::vector<int>& leading = last.nextLeadingIndexes;
-  const auto kept = static_cast<std::size_t>(std::ranges::mismatch(leading, last.leadingIndexes).in1 - leading.begin());
-  if (kept != leading.size() || kept != last.leadingIndexes.size()) {
-    last.indexNodes.resize(kept);
-    std::uint32_t node = kept == 0 ? kRoot : last.indexNodes.back();
-    for (auto index = leading.begin() + static_cast<std::ptrdiff_t>(kept); index != leading.end(); ++index) {
-      node = indexChildOf(node, *index);
-      last.indexNodes.push_back(node);
-    }
-    last.nextLeadingIndexes.swap(last.leadingIndexes);
-  }
-  return last.indexNodes.back();
-}
-
-std::optional<std::uint32_t> UnreadOccurrences::findIndexChild(std::uint32_t parent, int value) const {
-  const NodeIndex::Hash key = NodeIndex::keyOf(parent, static_cast<std::uint32_t>(value));
-  return indexChildren_.find(key, [&](std::uint32_t node) { return indexKey(node) == key; });
-}
-
-std::uint32_t UnreadOccurrences::indexChildOf(std::uint32_t parent, int value) {
-  if (const std::optional<std::uint32_t> known = findIndexChild(parent, value)) return *known;
-  const auto id = static_cast<std::uint32_t>(indexes_.size());
-  indexes_.push_back({.parent = parent, .value = value, .depth = indexes_[parent].depth + 1});
-  indexChildren_.insert(indexKey(id), id, [this](std::uint32_t node) { return indexKey(node); });
-  return id;
-}
-
-NodeIndex::Hash UnreadOccurrences::indexKey(std::uint32_t node) const {
-  return NodeIndex::keyOf(indexes_[node].parent, static_cast<std::uint32_t>(indexes_[node].value));
-}
-
-// Order.
-
-int UnreadOccurrences::compare(const Entry& left, const Entry& right) const {
-  std::uint32_t own = left.leadingIndexes;
-  std::uint32_t theirs = right.leadingIndexes;
-  if (own == theirs) return threeWay(left.lastIndex, right.lastIndex);
-  const std::uint32_t ownDepth = indexes_[own].depth;
-  const std::uint32_t theirDepth = indexes_[theirs].depth;
-  // The index that follows the shorter one's leading indexes, in each.
-  int ownNext = left.lastIndex;
-  int theirNext = right.lastIndex;
-  for (; indexes_[own].depth > theirDepth; own = indexes_[own].parent) ownNext = indexes_[own].value;
-  for (; indexes_[theirs].depth > ownDepth; theirs = indexes_[theirs].parent) theirNext = indexes_[theirs].value;
-  if (own != theirs) {
-    while (indexes_[own].parent != indexes_[theirs].parent) {
-      own = indexes_[own].parent;
-      theirs = indexes_[theirs].parent;
-    }
-    return threeWay(indexes_[own].value, indexes_[theirs].value);
-  }
-  if (ownNext != theirNext) return threeWay(ownNext, theirNext);
-  return threeWay(static_cast<int>(ownDepth), static_cast<int>(theirDepth));
-}
-
-std::uint32_t UnreadOccurrences::findPlace(const PathNode& path, const Entry& entry, bool& found) const {
-  found = false;
-  if (path.lastEntry == kNone) return kNone;
-  if (const int order = compare(entries_[path.lastEntry], entry); order <= 0) {
-    found = order == 0;
-    return path.lastEntry;
-  }
-  // The last one comes after it, so the walk from the first ends there at the latest.
-  std::uint32_t before = kNone;
-  for (std::uint32_t at = entries_[path.lastEntry].next;; at = entries_[at].next) {
-    const int order = compare(entries_[at], entry);
-    if (order > 0) break;
-    found = order == 0;
-    if (found) return at;
-    before = at;
-  }
-  return before;
-}
-
-void UnreadOccurrences::sortSiblings() const {
-  if (siblingsSorted_) return;
-  std::vector<std::uint32_t> children;
-  for (std::size_t node = 0; node < paths_.size(); ++node) {
-    children.clear();
-    for (std::uint32_t child = paths_[node].firstChild; child != kNone; child = paths_[child].nextSibling) {
-      children.push_back(child);
-    }
-    if (children.size() < 2) continue;
-    std::ranges::sort(children, {}, [this](std::uint32_t child) { return nameAt(paths_[child].name); });
-    paths_[node].firstChild = children.front();
-    for (std::size_t next = 1; next <= children.size(); ++next) {
-      paths_[children[next - 1]].nextSibling = next < children.size() ? children[next] : kNone;
-    }
-  }
-  siblingsSorted_ = true;
-}
-
-// "A" comes before "A-B" and "A.B", and those before "A/B", because '-' and '.' sort before the slash: so the paths
-// below a node may come after some of the siblings that follow it.
-bool UnreadOccurrences::belowComesFirst(std::uint32_t earlier, std::uint32_t later) const {
-  const std::string_view below = nameAt(paths_[earlier].name);
-  const std::string_view own = nameAt(paths_[later].name);
-  return !own.starts_with(below) || static_cast<unsigned char>('/') < static_cast<unsigned char>(own[below.size()]);
-}
-
-std::vector<std::uint32_t> UnreadOccurrences::stepsDown(std::uint32_t node, std::vector<std::uint32_t>& known) const {
-  std::vector<std::uint32_t> steps;
-  for (; node != kRoot; node = indexes_[node].parent) {
-    const std::uint32_t depth = indexes_[node].depth;
-    if (depth <= known.size() && known[depth - 1] == node) break;
-    steps.push_back(node);
-  }
-  known.resize(indexes_[node].depth);
-  std::ranges::reverse(steps);
-  return steps;
-}
-
-// The walk.
-
-UnreadOccurrences::Cursor::Cursor(const UnreadOccurrences& occurrences) : occurrences_(&occurrences) {
-  occurrences.sortSiblings();
-  if (occurrences.size() != 0) {
-    levels_.push_back({.nextChild = occurrences.paths_[kRoot].firstChild, .belowStart = 0, .pfadLength = 0});
-  }
-  enterPath();
-}
-
-void UnreadOccurrences::Cursor::next() {
-  if (entry_ != lastEntry_) {
-    entry_ = occurrences_->entries_[entry_].next;
-    build();
-  } else {
-    enterPath();
-  }
-}
-
-void UnreadOccurrences::Cursor::enterPath() {
-  const std::optional<std::uint32_t> next = nextPath();
-  if (!next) {
-    current_.reset();
-    pfad_.reset();
-    return;
-  }
-  pfadOf(*next);
-  pfad_ = std::make_shared<const std::string>(pfadText_);
-  lastEntry_ = occurrences_->paths_[*next].lastEntry;
-  entry_ = occurrences_->entries_[lastEntry_].next;
-  build();
-}
-
-// Depth first, each node's children in the order of their names, but for the paths below a child, which wait in
-// `below_` until no sibling comes before them.
-std::optional<std::uint32_t> UnreadOccurrences::Cursor::nextPath() {
-  const util::ChunkedVector<PathNode>& paths = occurrences_->paths_;
-  while (!levels_.empty()) {
-    Level& level = levels_.back();
-    const std::uint32_t child = level.nextChild;
-    if (below_.size() > level.belowStart && (child == kNone || occurrences_->belowComesFirst(below_.back(), child))) {
-      const std::uint32_t parent = below_.back();
-      below_.pop_back();
-      pfadOf(parent);
-      levels_.push_back(
-          {.nextChild = paths[parent].firstChild, .belowStart = below_.size(), .pfadLength = pfadText_.size()});
-    } else if (child == kNone) {
-      levels_.pop_back();
-    } else {
-      level.nextChild = paths[child].nextSibling;
-      if (paths[child].firstChild != kNone) below_.push_back(child);
-      if (paths[child].lastEntry != kNone) return child;
-    }
-  }
-  return std::nullopt;
-}
-
-void UnreadOccurrences::Cursor::pfadOf(std::uint32_t child) {
-  pfadText_.resize(levels_.back().pfadLength);
-  if (levels_.size() > 1) pfadText_ += '/';
-  pfadText_ += occurrences_->nameAt(occurrences_->paths_[child].name);
-}
-
-void UnreadOccurrences::Cursor::build() {
-  const Entry& entry = occurrences_->entries_[entry_];
-  const util::ChunkedVector<IndexNode>& indexes = occurrences_->indexes_;
-  const std::vector<std::uint32_t> steps = occurrences_->stepsDown(entry.leadingIndexes, indexNodes_);
-  indizes_.resize(indexNodes_.size());
-  for (const std::uint32_t step : steps) {
-    indexNodes_.push_back(step);
-    indizes_.push_back(indexes[step].value);
-  }
-  // Behind the Usb.
-  std::vector<int> indizes(indizes_.begin() + 1, indizes_.end());
-  indizes.push_back(entry.lastIndex);
-  current_.emplace(pfad_, std::move(indizes), indizes_.front());
 }
 
 }  // namespace quelt::yxo2

@@ -14,19 +14,19 @@ std::string YXODaten::getWert(const rules::IIdentifier& identifier) const {
 
 bool YXODaten::hasWert(const rules::IIdentifier& identifier) const {
   requireIndizes(identifier);
-  return felder_.contains(identifier) || getUnread().contains(identifier);
+  return felder_.contains(identifier) || unread_.contains(identifier);
 }
 
 void YXODaten::setWert(const rules::IIdentifier& identifier, const std::string& wert) {
   if (isUnread(identifier)) {
-    unread_.make().add(identifier);
+    unread_.add(identifier);
   } else {
     felder_.insert_or_assign(keyFor(identifier), wert);
   }
 }
 
 bool YXODaten::insertWert(const rules::IIdentifier& identifier, const std::string& wert) {
-  return isUnread(identifier) ? unread_.make().add(identifier) : felder_.try_emplace(keyFor(identifier), wert).second;
+  return isUnread(identifier) ? unread_.add(identifier) : felder_.try_emplace(keyFor(identifier), wert).second;
 }
 
 std::string YXODaten::getPfadText(const rules::IIdentifier& identifier) const {
@@ -36,16 +36,11 @@ std::string YXODaten::getPfadText(const rules::IIdentifier& identifier) const {
 
 bool YXODaten::enthaeltWurzel(std::string_view name) const {
   const auto below = [name](const auto& feld) { return erstesPfadsegment(feld.first) == name; };
-  return std::ranges::any_of(felder_, below) || getUnread().hasBelowRoot(name);
-}
-
-const UnreadOccurrences& YXODaten::getUnread() const {
-  static const UnreadOccurrences kNone;
-  return unread_.get() != nullptr ? *unread_.get() : kNone;
+  return std::ranges::any_of(felder_, below) || unread_.hasBelowRoot(name);
 }
 
 std::unique_ptr<rules::IDatenIterator> YXODaten::createIterator() const {
-  return std::make_unique<YXODatenIterator>(felder_, getUnread());
+  return std::make_unique<YXODatenIterator>(felder_, unread_);
 }
 
 std::unique_ptr<iface::IPrintDatenIterator> YXODaten::createPrintIterator() const {
@@ -54,12 +49,12 @@ std::unique_ptr<iface::IPrintDatenIterator> YXODaten::createPrintIterator() cons
 
 void YXODaten::shrinkToFit() {
   texts_.shrinkToFit();
-  if (UnreadOccurrences* unread = unread_.get()) unread->shrinkToFit();
+  unread_.shrinkToFit();
 }
 
 void YXODaten::dump() const {
-  logDebug("YXODaten  Nutzdaten mit ", felder_.size() + getUnread().size(), " Feldern.");
-  for (YXODatenIterator feld(felder_, getUnread()); feld.hasNext(); feld.next()) {
+  logDebug("YXODaten  Nutzdaten mit ", felder_.size() + unread_.size(), " Feldern.");
+  for (YXODatenIterator feld(felder_, unread_); feld.hasNext(); feld.next()) {
     const YXOIdentifier& identifier = feld.getIdentifier();
     std::string indizes;
     for (const int index : identifier.getIndizes()) {
@@ -75,7 +70,7 @@ bool YXODaten::operator==(const YXODaten& other) const {
   for (std::size_t text = 0; text < kAnhaengeVersion; ++text) {
     if (texts_[text] != other.texts_[text]) return false;
   }
-  return nutzdatenTicket_ == other.nutzdatenTicket_ && felder_ == other.felder_ && getUnread() == other.getUnread();
+  return nutzdatenTicket_ == other.nutzdatenTicket_ && felder_ == other.felder_ && unread_ == other.unread_;
 }
 
 YXOIdentifier YXODaten::keyFor(const rules::IIdentifier& identifier) {

@@ -10,7 +10,6 @@
 #include "comp/queltyxo2/data/IdentifierPool.h"
 #include "comp/queltyxo2/data/YXODatenIterator.h"
 #include "runtime/base/interfaces/IMetaDataValidierung.h"
-#include "util/Lazy.h"
 #include "util/PackedTexts.h"
 
 namespace quelt::yxo2 {
@@ -50,7 +49,7 @@ class YXODaten : public IYXODaten {
   const FeldMap& getFelder() const { return felder_; }
   void setFelder(FeldMap felder) { felder_ = std::move(felder); }
   /// The occurrences that are kept without their values.
-  const UnreadOccurrences& getUnread() const;
+  const UnreadOccurrences& getUnread() const { return unread_; }
   /// Every occurrence, also those kept without their values, which read as empty.
   std::unique_ptr<rules::IDatenIterator> createIterator() const override;
   /// The occurrences that are kept with their values, whose identifiers live as long as the block.
@@ -119,8 +118,7 @@ class YXODaten : public IYXODaten {
   util::PackedTexts<kTextCount> texts_;
   std::vector<std::string> zusatzInfos_;
   FeldMap felder_;
-  /// Most blocks have none.
-  util::Lazy<UnreadOccurrences> unread_;
+  UnreadOccurrences unread_;
   std::shared_ptr<IdentifierPool> identifierPool_;
   const rules::IMetaDataValidierung* meta_ = nullptr;
 };

@@ -77,13 +77,19 @@ bool hasOverlongTicketOrReceiver(const YXODaten& block) {
          kMaxBytes;
 }
 
-/// The declarations of the elements around the user data, but for those of `Nutzdaten`.
+/// The declarations of the elements around the user data, but for those of `Nutzdaten`, borrowed from the reading.
 struct EnvelopeNamespaces {
-  Namespaces torvel;
-  Namespaces datenTeil;
+  const Namespaces* torvel;
+  const Namespaces* datenTeil;
   /// One for each block.
-  std::vector<Namespaces> blocks;
+  std::vector<const Namespaces*> blocks;
 };
+
+/// What an element declares: mostly nothing.
+const Namespaces* declaredBy(const Namespaces* namespaces) {
+  static const Namespaces kNone;
+  return namespaces != nullptr ? namespaces : &kNone;
+}
 
 /// The envelope's declarations go into every block that uses them. Were they allowed to outweigh the document, time
 /// would grow with the square of it; a document of one block never does, as each stands in it once at least.
@@ -133,9 +139,9 @@ ResultCode readBlocks(const std::vector<XmlResultSet>& elements, const EnvelopeN
       logError("Kein YXO-Reader vorhanden");
       return ResultCode::kNoReader;
     }
-    const Namespaces nutzdaten = element.getNamespaces(kNutzdaten).front();
-    const std::optional<UserDataInPlace> inPlace = withInheritedNamespaces(
-        *txml, {&nutzdaten, &envelope.blocks[number - 1], &envelope.datenTeil, &envelope.torvel});
+    const std::optional<UserDataInPlace> inPlace =
+        withInheritedNamespaces(*txml, {declaredBy(element.getNamespaces(kNutzdaten).front()),
+                                        declaredBy(envelope.blocks[number - 1]), envelope.datenTeil, envelope.torvel});
     if (inPlace && !namespaceBudget.take(*inPlace)) {
       logError("Die Namensraeume ueber den Nutzdaten des ", number, ". Nutzdatenblocks sind zu lang");
       return ResultCode::kUnreadableXml;
@@ -194,8 +200,8 @@ ResultCode readNutzdaten(iface::IHostContext& host, iface::IRequest& request, co
       logError("Kein Nutzdatenblock in den XML-Daten gefunden");
       return ResultCode::kUnreadableXml;
     }
-    const EnvelopeNamespaces envelope{.torvel = document.getNamespaces(kTorvel).front(),
-                                      .datenTeil = document.getNamespaces(kDatenTeil).front(),
+    const EnvelopeNamespaces envelope{.torvel = declaredBy(document.getNamespaces(kTorvel).front()),
+                                      .datenTeil = declaredBy(document.getNamespaces(kDatenTeil).front()),
                                       .blocks = document.getNamespaces(kBlock)};
     return readBlocks(elements, envelope, host, request, reader, kind, meta);
   } catch (const XmlResultSet::ParseException& error) {

@@ -19,6 +19,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsNull;
+using testing::Pointee;
 using testing::StartsWith;
 using Code = XmlResultSet::Code;
 using Texts = std::vector<std::string_view>;
@@ -93,7 +95,7 @@ TEST(XmlReader, KnowsTheTagsAndNamespacesOfAMatch) {
   EXPECT_EQ(result.findRawElement(0, 1), "<b />");
   EXPECT_EQ(result.findRawElement(0, 2), std::nullopt);
   const XmlResultSet::Namespaces declared = {{"", "urn:d"}, {"p", "urn:p"}};
-  EXPECT_THAT(result.getNamespaces(0), ElementsAre(declared, IsEmpty()));
+  EXPECT_THAT(result.getNamespaces(0), ElementsAre(Pointee(declared), IsNull()));
 }
 
 TEST(XmlReader, AnswersNothingForARowThatDoesNotExist) {

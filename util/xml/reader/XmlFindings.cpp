@@ -11,9 +11,9 @@ XmlQueryState::XmlQueryState(const XmlQuery& query)
       maxValues(static_cast<std::uint32_t>(query.getMaxValues())),
       children(query.getChildren().begin(), query.getChildren().end()) {}
 
-std::shared_ptr<const XmlResultSet::Namespaces> XmlFindings::namespacesOf(Index occurrence) const {
+const XmlResultSet::Namespaces* XmlFindings::namespacesOf(Index occurrence) const {
   const auto found = std::ranges::lower_bound(namespaces, occurrence, {}, &decltype(namespaces)::value_type::first);
-  return found != namespaces.end() && found->first == occurrence ? found->second : nullptr;
+  return found != namespaces.end() && found->first == occurrence ? found->second.get() : nullptr;
 }
 
 }  // namespace quelt::util::xml

@@ -81,7 +81,7 @@ struct XmlFindings {
   }
 
   /// The namespaces declared on the element of an occurrence, or null.
-  std::shared_ptr<const XmlResultSet::Namespaces> namespacesOf(Index occurrence) const;
+  const XmlResultSet::Namespaces* namespacesOf(Index occurrence) const;
 
   std::string_view document;
   const XmlQueryState root;
