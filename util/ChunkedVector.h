@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,14 @@ class ChunkedVector {
 
   T& operator[](std::size_t index) { return at(*this, index); }
   const T& operator[](std::size_t index) const { return at(*this, index); }
+
+  /// The element at `index` and those before it that lie next to it in memory, the first of its chunk on: for a walk
+  /// backwards that need not look each one up.
+  std::span<const T> upTo(std::size_t index) const {
+    const std::size_t chunk = chunkOf(index);
+    const std::vector<T>& elements = chunk == 0 ? first_ : chunks_[chunk - 1];
+    return std::span<const T>(elements).first(index - startOf(chunk) + 1);
+  }
 
   T& push_back(T value) {
     std::vector<T>& last = chunks_.empty() ? first_ : chunks_.back();
@@ -53,9 +62,13 @@ class ChunkedVector {
     return chunk == 0 ? 0 : kFirstChunk << (chunk - 1);
   }
 
+  static std::size_t chunkOf(std::size_t index) {
+    return index >= kMaxChunk ? index / kMaxChunk + kDoublings
+                              : static_cast<std::size_t>(std::bit_width(index / kFirstChunk));
+  }
+
   static auto& at(auto& self, std::size_t index) {
-    const std::size_t chunk = index >= kMaxChunk ? index / kMaxChunk + kDoublings
-                                                 : static_cast<std::size_t>(std::bit_width(index / kFirstChunk));
+    const std::size_t chunk = chunkOf(index);
     auto& elements = chunk == 0 ? self.first_ : self.chunks_[chunk - 1];
     return elements[index - startOf(chunk)];
   }

@@ -313,16 +313,24 @@ bool OccurrenceTrees::belowComesFirst(std::uint32_t earlier, std::uint32_t later
   return !own.starts_with(below) || static_cast<unsigned char>('/') < static_cast<unsigned char>(own[below.size()]);
 }
 
-std::vector<std::uint32_t> OccurrenceTrees::stepsDown(std::uint32_t node, std::vector<std::uint32_t>& known) const {
-  std::vector<std::uint32_t> steps;
-  for (; node != kRoot; node = indexes_[node].parent) {
-    const std::uint32_t depth = indexes_[node].depth;
-    if (depth <= known.size() && known[depth - 1] == node) break;
-    steps.push_back(node);
+void OccurrenceTrees::followIndexes(std::uint32_t node, std::vector<std::uint32_t>& chain,
+                                    std::vector<int>& values) const {
+  chain.resize(indexes_[node].depth);
+  values.resize(chain.size());
+  // A node stands for all of its ancestors, and no node is the root: the shared part ends at the first that is known.
+  // Most chains were made node after node, so a node's parent mostly lies right before it in memory.
+  while (node != kRoot) {
+    const std::span<const IndexNode> before = indexes_.upTo(node);
+    for (auto index = before.rbegin(); node != kRoot; ++index) {
+      const std::uint32_t at = index->depth - 1;
+      if (chain[at] == node) return;
+      chain[at] = node;
+      values[at] = index->value;
+      const bool parentIsBefore = index->parent == node - 1 && index + 1 != before.rend();
+      node = index->parent;
+      if (!parentIsBefore) break;
+    }
   }
-  known.resize(indexes_[node].depth);
-  std::ranges::reverse(steps);
-  return steps;
 }
 
 // The walk.
@@ -390,15 +398,11 @@ void OccurrenceTrees::Cursor::pfadOf(std::uint32_t child) {
 
 void OccurrenceTrees::Cursor::build() {
   const Entry& entry = trees_->entries_[entry_];
-  const util::ChunkedVector<IndexNode>& indexes = trees_->indexes_;
-  const std::vector<std::uint32_t> steps = trees_->stepsDown(entry.leadingIndexes, indexNodes_);
-  indizes_.resize(indexNodes_.size());
-  for (const std::uint32_t step : steps) {
-    indexNodes_.push_back(step);
-    indizes_.push_back(indexes[step].value);
-  }
+  trees_->followIndexes(entry.leadingIndexes, indexNodes_, indizes_);
   // Behind the Usb.
-  std::vector<int> indizes(indizes_.begin() + 1, indizes_.end());
+  std::vector<int> indizes;
+  indizes.reserve(indizes_.size());
+  indizes.assign(indizes_.begin() + 1, indizes_.end());
   indizes.push_back(entry.lastIndex);
   current_.emplace(pfad_, std::move(indizes), indizes_.front());
 }

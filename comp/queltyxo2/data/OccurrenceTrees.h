@@ -128,8 +128,9 @@ class OccurrenceTrees {
   void sortSiblings() const;
   /// Whether the paths below `earlier`, a sibling before `later` in the order of names, come before `later` itself.
   bool belowComesFirst(std::uint32_t earlier, std::uint32_t later) const;
-  /// The way down to `node` from the deepest node that it shares with `known`, which is cut to those it shares.
-  std::vector<std::uint32_t> stepsDown(std::uint32_t node, std::vector<std::uint32_t>& known) const;
+  /// Makes `chain` the index nodes from the root down to `node`, and `values` their values. Both hold those of the
+  /// chain before, and only what differs from it is walked.
+  void followIndexes(std::uint32_t node, std::vector<std::uint32_t>& chain, std::vector<int>& values) const;
 
   /// What was added last, with its nodes: the next one mostly shares a good part of it. Only adding needs it.
   struct LastAdded {
